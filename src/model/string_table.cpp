@@ -1,0 +1,73 @@
+// The German string table the core falls back on, and placeholder filling.
+#include "model/string_table.h"
+
+#include "model/string_ids.h"
+
+namespace k36 {
+
+StringTable StringTable::german() {
+  // Windows-1252 bytes: \xE4 a-umlaut, \xF6 o-umlaut, \xFC u-umlaut, \xDC U-umlaut.
+  StringTable t;
+  t.set(kStrTooltipExit, "Beenden");
+  t.set(kStrTooltipTransfer, "\xDC" "bertragen");
+  t.set(kStrTooltipPreview, "Vorschau");
+  t.set(kStrTooltipTrash, "Papierkorb");
+  t.set(kStrTooltipPrevious, "Voriger Abdruck");
+  t.set(kStrTooltipNext, "N\xE4" "chster Abdruck");
+  t.set(kStrError, "Fehler");
+  t.set(kStrCannotCreateFile, "Die Datei %s konnte nicht erstellt werden.");
+  t.set(kStrImprintDamagedReset, "Der Abdruck %d  ist besch\xE4" "digt und wird gel\xF6" "scht!");
+  t.set(kStrImprintDamaged, "Der Abdruck %d  ist besch\xE4" "digt!");
+  t.set(kStrSaveError, "Fehler beim Speichern");
+  t.set(kStrCannotReadFile, "Datei kann nicht gelesen werden");
+  t.set(kStrReadOnlyFile, "Die Datei hat nur Leserechte!\n(\"%s\")");
+  t.set(kStrTooltipExternal, "Externe Abdrucke \xFC" "bertragen");
+  t.set(kStrTime, "Uhrzeit");
+  t.set(kStrDate1, "Datum 1");
+  t.set(kStrNoTimer, "Kein Timer verfuegbar");
+  t.set(kStrAlreadyRunning, "Das Programm l\xE4" "uft bereits");
+  t.set(kStrAllowedChars, "Erlaubte Zeichen");
+  t.set(kStrPropertiesTime, "Eigenschaften");
+  t.set(kStrPropertiesDate, "Eigenschaften");
+  t.set(kStrPropertiesNumbering, "Eigenschaften");
+  t.set(kStrDate2, "Datum 2");
+  t.set(kStrClearPosition, "Position l\xF6" "schen");
+  t.set(kStrNumbering, "Numeroteur");
+  t.set(kStrImprintCaption, "Abdruck  %d");
+  t.set(kStrFormatWrong, " - ist falsch!");
+  t.set(kStrFormatIncomplete, "unvollst\xE4" "ndig");
+  t.set(kStrSaveAsTitle, "Abdrucke speichern");
+  t.set(kStrOpenTitle, "Abdrucke \xF6" "ffnen");
+  t.set(kStrMonthNames, "JAN#FEB#MRZ#APR#MAI#JUN#JUL#AUG#SEP#OKT#NOV#DEZ#");
+  t.set(kStrWarning, "Warnung");
+  t.set(kStrInvalidFile, "Ung\xFC" "ltig Marquetto Datei");
+  t.set(kStrTemplateLetters, "hhmmxmTTMMMMJJJJN");
+  t.set(kStrText, "Text");
+  t.set(kStrTooManyChars, "Zu Viele Zeichen");
+  t.set(kStrTooManyBlocks, "Zu Viele Bl\xF6" "cke");
+  t.set(kStrInactive, "Inaktiv");
+  return t;
+}
+
+std::string StringTable::text(int id) const {
+  auto it = m_texts.find(id);
+  return it == m_texts.end() ? std::string() : it->second;
+}
+
+std::string fillPlaceholder(std::string_view pattern, std::string_view value) {
+  for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
+    if (pattern[i] == '%' && (pattern[i + 1] == 's' || pattern[i + 1] == 'd')) {
+      std::string out(pattern.substr(0, i));
+      out.append(value);
+      out.append(pattern.substr(i + 2));
+      return out;
+    }
+  }
+  return std::string(pattern);
+}
+
+std::string fillPlaceholder(std::string_view pattern, int value) {
+  return fillPlaceholder(pattern, std::to_string(value));
+}
+
+}  // namespace k36

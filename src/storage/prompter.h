@@ -1,0 +1,30 @@
+// What the core shows to the user from inside an operation: message boxes and
+// the file dialogs. The window supplies real dialogs; tests answer from a script.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace k36 {
+
+enum class MessageKind { Error, Warning, Information };
+
+struct FileDialogRequest {
+  std::string title;
+  std::string fileName;          // the starting name, the last path chosen
+  std::string filter;            // "File (.pce)|*.pce|"
+  std::string defaultExtension;  // empty: none
+  bool mustExist = false;
+};
+
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+  virtual void message(MessageKind kind, std::string_view text, std::string_view title) = 0;
+  // The chosen full path, or nothing when the user cancelled.
+  virtual std::optional<std::string> chooseOpenFile(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> chooseSaveFile(const FileDialogRequest& request) = 0;
+};
+
+}  // namespace k36
