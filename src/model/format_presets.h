@@ -1,0 +1,26 @@
+// The ready-made time and date formats the property dialogs offer, each bound
+// to its radio button.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace k36 {
+
+struct FormatPreset {
+  int controlId;
+  std::string_view caption;
+  std::string_view expression;
+};
+
+// The radio button for a format that matches no preset.
+inline constexpr int kOwnFormatControl = 1125;
+
+const std::vector<FormatPreset>& timePresets();
+const std::vector<FormatPreset>& datePresets();
+
+// The control of the first preset whose expression equals the given one byte
+// for byte, else kOwnFormatControl.
+int matchPreset(std::string_view expression, const std::vector<FormatPreset>& presets);
+
+}  // namespace k36

@@ -1,0 +1,148 @@
+// Rendering of line expressions into preview templates and block counts.
+#include "model/preview.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "model/element_kind.h"
+#include "model/string_ids.h"
+#include "support/random_expressions.h"
+
+namespace k36 {
+namespace {
+
+class PreviewTest : public ::testing::Test {
+ protected:
+  StringTable strings = StringTable::german();
+  Preview preview{strings};
+};
+
+struct Case {
+  std::string expression;
+  std::string rendered;
+  int blocks;
+};
+
+void expectRendering(Preview& preview, const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(preview.renderLine(c.expression, 1), c.rendered) << c.expression;
+    EXPECT_EQ(preview.blockCount(1), c.blocks) << c.expression;
+  }
+}
+
+TEST_F(PreviewTest, RendersElementsAsTemplatesAndCountsTheirBlocks) {
+  expectRendering(preview, {
+                               {"h1+h2+\":\"+m1+m2", "hh:mm", 3},
+                               {"am1+am2+ah1+ah2+\":\"+m1+m2", "xmhh:mm", 4},
+                               {"d1+d2+\".\"+mo1+mo2+\".\"+y1+y2+y3+y4", "TT.MM.JJJJ", 5},
+                               {"d1+d2+\".\"+ao1+ao2+ao3+ao4+\" \"+y3+y4", "TT.MMMM JJ", 4},
+                               {"n3+n4+n5+n6+n7+n8", "NNNNNN", 1},
+                               {"\" \"+\" \"+h1+h2+\":\"+m1+m2", "  hh:mm", 3},
+                               {"", "", 0},
+                           });
+}
+
+TEST_F(PreviewTest, TextLiteralsStandAsThemselvesWithAmpersandsDoubled) {
+  expectRendering(preview, {
+                               {"\"A&B\"", "A&&B", 1},
+                               {"\" \"", " ", 0},    // a lone blank opens no block
+                               {"\"  \"", "  ", 1},  // two blanks are text
+                               {"\"A+B\"", "A+B", 1},
+                               {"\"&&\"", "&&&&", 1},
+                               {"\"\xC4\x80\"", "\xC4\x80", 1},
+                           });
+  // The window subtracts the doubling again: "A&B" takes three positions.
+  const std::string shown = preview.renderLine("\"A&B\"", 1);
+  EXPECT_EQ(
+      shown.size() - static_cast<std::size_t>(std::count(shown.begin(), shown.end(), '&')) / 2, 3u);
+}
+
+TEST_F(PreviewTest, EveryTokenTakesItsOwnLetter) {
+  strings.set(kStrTemplateLetters, "abcdefghijklmnopq");
+  expectRendering(preview, {{"h1h2ah1ah2m1m2am1am2d1d2mo1mo2ao1ao2ao3ao4y1y2y3y4"
+                             "n1n2n3n4n5n6n7n8",
+                             "ababcdefghijijklmnopqqqqqqqq", 9}});
+}
+
+TEST_F(PreviewTest, ReadsTheTemplateLettersAtEveryRendering) {
+  EXPECT_EQ(preview.renderLine("h1+h2", 1), "hh");
+  strings.set(kStrTemplateLetters, "HHMMAMDDMMMMYYYYN");
+  EXPECT_EQ(preview.renderLine("h1+h2+\":\"+d1+d2", 1), "HH:DD");
+}
+
+TEST_F(PreviewTest, ShortTemplateLettersNeverReadBeyondTheirEnd) {
+  strings.set(kStrTemplateLetters, "hhm");
+  EXPECT_EQ(preview.renderLine("h1+h2+\":\"+m1+m2", 1), "hh:m?");
+  strings.set(kStrTemplateLetters, "");
+  EXPECT_EQ(preview.renderLine("n7+n8", 1), "??");
+  EXPECT_EQ(preview.blockCount(1), 1);
+}
+
+TEST_F(PreviewTest, SkipsWhatFormsNoTokenWithoutOutput) {
+  expectRendering(preview, {
+                               {"1h1", "h", 1},
+                               {"o+#+X+h2", "h", 0},
+                               {"hx+m1", "m", 1},  // an unknown token text is dropped
+                               {"mox+m2", "m", 0},
+                               {"h", "", 0},  // cut short by the end of the expression
+                               {"h1+mo", "h", 1},
+                               {"h1+a", "h", 1},
+                               {"h1+am", "h", 1},
+                               {"+++", "", 0},
+                               {"\"AB", "AB", 1},  // an unclosed literal runs to the end
+                               {"h1+\"", "h", 2},
+                               {"\"", "", 1},
+                           });
+}
+
+TEST_F(PreviewTest, KeepsOneBlockCountPerLine) {
+  preview.renderLine("h1+h2+\":\"+m1+m2", 1);
+  preview.renderLine("n8", 2);
+  EXPECT_EQ(preview.blockCount(1), 3);
+  EXPECT_EQ(preview.blockCount(2), 1);
+
+  preview.renderLine("\"A\"+\"B\"", 0);  // any number but 1 is line B
+  EXPECT_EQ(preview.blockCount(1), 3);
+  EXPECT_EQ(preview.blockCount(2), 2);
+  EXPECT_EQ(preview.blockCount(7), 2);
+
+  const Preview fresh(strings);
+  EXPECT_EQ(fresh.blockCount(1), 0);
+  EXPECT_EQ(fresh.blockCount(2), 0);
+}
+
+// Line A: a time and a four-digit date with literals (3 + 5 blocks); line B
+// gathers text elements until both lines together pass the block limit.
+TEST_F(PreviewTest, BlocksOfBothLinesAddUpAgainstTheLimit) {
+  preview.renderLine("h1+h2+\":\"+m1+m2+d1+d2+\".\"+mo1+mo2+\".\"+y1+y2+y3+y4", 1);
+  ASSERT_EQ(preview.blockCount(1), 8);
+  struct Row {
+    int texts;
+    int total;
+    bool tooMany;
+  };
+  for (const Row row :
+       {Row{5, 13, false}, Row{6, 14, false}, Row{7, 15, false}, Row{8, 16, true}}) {
+    std::string lineB = "\"A\"";
+    for (int i = 1; i < row.texts; ++i) lineB += "+\"B\"";
+    preview.renderLine(lineB, 2);
+    const int total = preview.blockCount(1) + preview.blockCount(2);
+    EXPECT_EQ(total, row.total) << row.texts;
+    EXPECT_EQ(total > kBlockLimit, row.tooMany) << row.texts;
+  }
+}
+
+// Random bytes end, and never give more than two output bytes (a doubled
+// "&") or one block per input byte.
+TEST_F(PreviewTest, ArbitraryBytesRenderWithinBounds) {
+  for (const std::string& expression : randomExpressions(400)) {
+    const std::string rendered = preview.renderLine(expression, 1);
+    EXPECT_LE(rendered.size(), 2 * expression.size()) << expression;
+    EXPECT_LE(static_cast<std::size_t>(preview.blockCount(1)), expression.size()) << expression;
+  }
+}
+
+}  // namespace
+}  // namespace k36
