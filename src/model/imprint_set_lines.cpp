@@ -1,0 +1,85 @@
+// Building the line expressions and checking them against the width and block limits.
+#include <algorithm>
+
+#include "model/imprint_set.h"
+#include "model/preview.h"
+#include "model/string_ids.h"
+#include "model/string_table.h"
+
+namespace k36 {
+namespace {
+
+constexpr std::string_view kBlankLiteral = "\" \"";
+
+}  // namespace
+
+int ImprintSet::elementWidth(ElementKind kind, std::string_view expression) {
+  const int length = static_cast<int>(expression.size());
+  if (kind == ElementKind::Text) return length > 1 ? length - 2 : length;
+  return static_cast<int>(std::count(expression.begin(), expression.end(), '+')) + 1;
+}
+
+int ImprintSet::visibleLength(const std::string& rendered) const {
+  const auto ampersands = std::count(rendered.begin(), rendered.end(), '&');
+  return static_cast<int>(rendered.size()) - static_cast<int>(ampersands / 2);
+}
+
+RebuildOutcome ImprintSet::rebuildLines(RebuildMode mode, const CarriedElement* carried,
+                                        std::optional<SlotRef> reserved) {
+  RebuildOutcome outcome;
+  m_blocksOver = false;
+  for (int line : {kLineA, kLineB}) {
+    const bool fits = rebuildLine(line, mode, carried, reserved, outcome);
+    if (mode == RebuildMode::FitTest && !fits && line == kLineA) break;
+  }
+  return outcome;
+}
+
+bool ImprintSet::rebuildLine(int line, RebuildMode mode, const CarriedElement* carried,
+                             std::optional<SlotRef> reserved, RebuildOutcome& outcome) {
+  const std::size_t index = lineIndex(line);
+  std::string& expression = m_lineExpression[index];
+  expression.clear();
+  m_rendered[index].clear();
+  // An empty line is never rendered below, so its block count from an earlier
+  // rendering would otherwise still weigh on the other line's limit.
+  m_preview.renderLine("", line + 1);
+  std::string pending;
+  int pendingBlanks = 0;
+  int remaining = kLineCapacity;
+  bool lineFits = true;
+
+  for (int p = 1; p <= kPositionsPerLine; ++p) {
+    LinePosition content = at({line, p});
+    if (mode == RebuildMode::FitTest && carried && reserved && *reserved == SlotRef{line, p})
+      content = {carried->kind, carried->expression};
+    if (content.empty()) {
+      if (p != 1) pending += '+';
+      pending += kBlankLiteral;
+      ++pendingBlanks;
+      continue;
+    }
+    const int width = elementWidth(content.kind, content.expression);
+    if (m_blocksOver || remaining < pendingBlanks + width) {
+      m_reason = m_strings.text(m_blocksOver ? kStrTooManyBlocks : kStrTooManyChars);
+      if (mode == RebuildMode::FitTest) outcome.fits = false;
+      if (mode == RebuildMode::CommitCheck) outcome.revertRequested = true;
+      lineFits = false;
+      pending.clear();
+    }
+    expression += pending;
+    if (expression.empty())
+      expression = content.expression;
+    else
+      expression += "+" + content.expression;
+    pending.clear();
+    pendingBlanks = 0;
+    m_rendered[index] = m_preview.renderLine(expression, line + 1);
+    remaining = kLineCapacity - visibleLength(m_rendered[index]);
+    m_blocksOver = m_preview.blockCount(1) + m_preview.blockCount(2) > kBlockLimit;
+  }
+  m_remaining[index] = remaining;
+  return lineFits;
+}
+
+}  // namespace k36

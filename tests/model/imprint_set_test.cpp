@@ -1,0 +1,249 @@
+// Editing rules of the current imprint: widths, limits, making room, records.
+#include "model/imprint_set.h"
+
+#include <gtest/gtest.h>
+
+#include "model/preview.h"
+#include "model/string_table.h"
+
+namespace k36 {
+namespace {
+
+constexpr const char* kTime = "h1+h2+\":\"+m1+m2";
+constexpr const char* kDate = "d1+d2+\".\"+mo1+mo2+\".\"+y1+y2+y3+y4";
+constexpr const char* kNumbering = "n3+n4+n5+n6+n7+n8";
+
+class ImprintSetTest : public ::testing::Test {
+ protected:
+  StringTable strings = StringTable::german();
+  Preview preview{strings};
+  ImprintSet set{preview, strings};
+  MoveJournal moves;
+
+  bool drop(ElementKind kind, const std::string& expression, int line, int position) {
+    return set.dropElement({kind, expression, std::nullopt}, {line, position}, moves);
+  }
+  void fill(int line, std::initializer_list<int> positions) {
+    for (int p : positions) ASSERT_TRUE(drop(ElementKind::Text, "\"A\"", line, p)) << p;
+  }
+  std::string occupied(int line) const {
+    std::string map;
+    for (const auto& position : set.line(line)) map += position.empty() ? '.' : 'x';
+    return map;
+  }
+};
+
+TEST_F(ImprintSetTest, ElementWidthCountsTextBytesAndTokens) {
+  struct Case {
+    ElementKind kind;
+    const char* expression;
+    int width;
+  } cases[] = {
+      {ElementKind::Text, "\"ABCD\"", 4},
+      {ElementKind::Text, "\"A\"", 1},
+      {ElementKind::Date1, "d1+d2+\".\"+mo1+mo2", 5},
+      {ElementKind::Time, kTime, 5},
+      // Every join counts, also one inside a literal.
+      {ElementKind::Time, "h1+h2+\"+\"+m1+m2", 6},
+      {ElementKind::Numbering, "n8", 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ImprintSet::elementWidth(c.kind, c.expression), c.width) << c.expression;
+}
+
+TEST_F(ImprintSetTest, LeadingEmptyPositionsCountAsBlanksTrailingOnesDoNot) {
+  ASSERT_TRUE(drop(ElementKind::Text, "\"ABC\"", kLineA, 4));
+  EXPECT_EQ(set.lineExpression(kLineA), "\" \"+\" \"+\" \"+\"ABC\"");
+  EXPECT_EQ(set.renderedLine(kLineA), "   ABC");
+  EXPECT_EQ(set.remainingChars(kLineA), 14);
+
+  ASSERT_TRUE(drop(ElementKind::Time, kTime, kLineB, 1));
+  EXPECT_EQ(set.lineExpression(kLineB), kTime);
+  EXPECT_EQ(set.remainingChars(kLineB), 15);
+}
+
+TEST_F(ImprintSetTest, AmpersandShownDoubledCountsOnce) {
+  ASSERT_TRUE(drop(ElementKind::Text, "\"A&B\"", kLineA, 1));
+  EXPECT_EQ(set.renderedLine(kLineA), "A&&B");
+  EXPECT_EQ(set.remainingChars(kLineA), 17);
+}
+
+TEST_F(ImprintSetTest, MakeRoomShiftsTowardsFirstEmptyPositionAfterTarget) {
+  fill(kLineA, {5, 6, 7, 8});
+  ASSERT_TRUE(drop(ElementKind::Time, kTime, kLineA, 5));
+  EXPECT_EQ(occupied(kLineA), "....xxxxx...........");
+  EXPECT_EQ(set.at({kLineA, 5}).kind, ElementKind::Time);
+  ASSERT_EQ(moves.size(), 4u);
+  EXPECT_EQ(moves.front().source, 8);
+  EXPECT_EQ(moves.front().destination, 9);
+}
+
+TEST_F(ImprintSetTest, MakeRoomShiftsBackwardsWhenNothingIsFreeAfterTarget) {
+  ImprintSet& s = set;
+  for (int p = 3; p <= 20; ++p) ASSERT_TRUE(drop(ElementKind::Text, "\" \"", kLineA, p));
+  ASSERT_TRUE(drop(ElementKind::Text, "\"X\"", kLineA, 1));
+  // Position 2 is the only empty one: 3 moves to 2 ... 10 to 9, the new one lands on 10.
+  ASSERT_TRUE(drop(ElementKind::Text, "\"Y\"", kLineA, 10));
+  EXPECT_EQ(occupied(kLineA), std::string(20, 'x'));
+  EXPECT_EQ(s.at({kLineA, 10}).expression, "\"Y\"");
+  EXPECT_EQ(moves.size(), 8u);
+}
+
+TEST_F(ImprintSetTest, FullLineRefusesAndGridElementReturnsToOrigin) {
+  for (int p = 1; p <= 20; ++p) ASSERT_TRUE(drop(ElementKind::Text, "\" \"", kLineA, p));
+  ASSERT_TRUE(drop(ElementKind::Time, kTime, kLineB, 2));
+  auto carried = set.takeElement({kLineB, 2});
+  ASSERT_TRUE(carried);
+  EXPECT_TRUE(set.kindAvailable(ElementKind::Time));
+  EXPECT_FALSE(set.dropElement(*carried, {kLineA, 7}, moves));
+  EXPECT_EQ(set.at({kLineB, 2}).expression, kTime);
+  EXPECT_FALSE(set.kindAvailable(ElementKind::Time));
+  EXPECT_EQ(set.at({kLineA, 7}).expression, "\" \"");
+}
+
+TEST_F(ImprintSetTest, SingleUseKindsAreAvailableOnlyWhileNotPlaced) {
+  ASSERT_TRUE(drop(ElementKind::Time, kTime, kLineB, 3));
+  EXPECT_FALSE(set.kindAvailable(ElementKind::Time));
+  EXPECT_TRUE(set.kindAvailable(ElementKind::Date1));
+  set.clearPosition({kLineB, 3});
+  EXPECT_TRUE(set.kindAvailable(ElementKind::Time));
+}
+
+TEST_F(ImprintSetTest, TooWideDropIsUndoneWithTheMovesItMade) {
+  ASSERT_TRUE(drop(ElementKind::Text, "\"ABCDEFGHIJKLMNO\"", kLineA, 1));
+  ASSERT_TRUE(drop(ElementKind::Text, "\"XY\"", kLineA, 2));
+  const std::string before = set.encodeLine(kLineA);
+  EXPECT_FALSE(drop(ElementKind::Time, kTime, kLineA, 2));
+  EXPECT_EQ(set.encodeLine(kLineA), before);
+  EXPECT_EQ(set.reasonText(), "Zu Viele Zeichen");
+  EXPECT_TRUE(set.kindAvailable(ElementKind::Time));
+}
+
+TEST_F(ImprintSetTest, UndoneMoveWithinALineKeepsTheNeighbourThatFilledTheOrigin) {
+  // An over-long line as a file made elsewhere may hold: every drop is undone.
+  // Taking "C" empties 3; dropping it on 1 shifts 2 -> 3 into the origin and 1 -> 2.
+  const std::string record = "#1#162#\"ABCDEFGHIJKLMNOPQRSTU\"#2#162#\"B\"#3#162#\"C\"";
+  ASSERT_TRUE(set.decodeLine(kLineA, record));
+  auto carried = set.takeElement({kLineA, 3});
+  ASSERT_TRUE(carried);
+  EXPECT_FALSE(set.dropElement(*carried, {kLineA, 1}, moves));
+  EXPECT_EQ(set.encodeLine(kLineA), record);
+}
+
+TEST_F(ImprintSetTest, OverlongLoadedLineRefusesDropsButAllowsClearing) {
+  ASSERT_TRUE(set.decodeLine(kLineA, "#1#162#\"ABCDEFGHIJKLMNOPQRSTUV\""));
+  set.rebuildLines();
+  EXPECT_EQ(set.remainingChars(kLineA), -2);
+  EXPECT_FALSE(drop(ElementKind::Text, "\"A\"", kLineA, 5));
+  EXPECT_TRUE(set.at({kLineA, 5}).empty());
+  set.clearPosition({kLineA, 1});
+  set.rebuildLines();
+  EXPECT_EQ(set.remainingChars(kLineA), 20);
+}
+
+TEST_F(ImprintSetTest, BlockLimitCountsBothLines) {
+  // Time (3 blocks) and a four-digit date (5) on line A, five texts on line B.
+  ASSERT_TRUE(drop(ElementKind::Time, kTime, kLineA, 1));
+  ASSERT_TRUE(drop(ElementKind::Date1, kDate, kLineA, 2));
+  for (int p = 1; p <= 5; ++p) ASSERT_TRUE(drop(ElementKind::Text, "\"A\"", kLineB, p));
+  EXPECT_EQ(preview.blockCount(1) + preview.blockCount(2), 13);
+  ASSERT_TRUE(drop(ElementKind::Text, "\"B\"", kLineB, 6));
+  ASSERT_TRUE(drop(ElementKind::Text, "\"C\"", kLineB, 7));
+  EXPECT_EQ(preview.blockCount(1) + preview.blockCount(2), 15);
+  EXPECT_FALSE(set.blocksOver());
+  // The 16th block raises the flag; an element after it no longer fits.
+  ASSERT_TRUE(drop(ElementKind::Text, "\"D\"", kLineB, 8));
+  EXPECT_TRUE(set.blocksOver());
+  EXPECT_FALSE(drop(ElementKind::Text, "\"E\"", kLineB, 9));
+  EXPECT_EQ(set.reasonText(),
+            "Zu Viele Bl\xF6"
+            "cke");
+}
+
+TEST_F(ImprintSetTest, EmptiedLineNoLongerCountsTowardsTheBlockLimit) {
+  for (int p = 1; p <= 12; ++p) ASSERT_TRUE(drop(ElementKind::Text, "\"A\"", kLineA, p));
+  for (int p = 1; p <= 12; ++p) set.clearPosition({kLineA, p});
+  set.rebuildLines();
+  for (int p = 1; p <= 12; ++p) EXPECT_TRUE(drop(ElementKind::Text, "\"A\"", kLineB, p)) << p;
+}
+
+TEST_F(ImprintSetTest, FitTestCountsTheReservedSlotAsTheCarriedElement) {
+  ASSERT_TRUE(drop(ElementKind::Text, "\"ABCDEFGHIJKLMNOP\"", kLineA, 1));
+  CarriedElement time{ElementKind::Time, kTime, std::nullopt};
+  EXPECT_FALSE(set.rebuildLines(RebuildMode::FitTest, &time, SlotRef{kLineA, 2}).fits);
+  EXPECT_EQ(set.reasonText(), "Zu Viele Zeichen");
+  EXPECT_TRUE(set.rebuildLines(RebuildMode::FitTest, &time, SlotRef{kLineB, 2}).fits);
+}
+
+TEST_F(ImprintSetTest, DecodeLineRecords) {
+  struct Case {
+    const char* record;
+    bool ok;
+    const char* encoded;  // the line as it reads back
+  } cases[] = {
+      {"#3#156#h1+h2+\":\"+m1+m2", true, "#3#156#h1+h2+\":\"+m1+m2"},
+      {"", true, ""},
+      {"#25#162#\"A\"", true, ""},
+      {"#5#162#\"A\"#2#162#\"B\"", true, "#5#162#\"A\""},
+      {"#1#214#n8#1#162#\"X\"", true, "#1#214#n8"},
+      {"#03#162#\"A\"", true, "#3#162#\"A\""},
+      {"#3#156", false, nullptr},
+      {"#3##x", false, nullptr},
+      {"#3#999#x", false, nullptr},
+      {"#3#abc#x", false, nullptr},
+      {"3#156#h1", false, nullptr},
+      {"#1#156#h1+h3", false, nullptr},
+      {"#1#211#h1+h2", false, nullptr},
+      {"#1#156#h1+h2+", false, nullptr},
+      {"#99999999999999999999#162#\"A\"", true, ""},
+  };
+  for (const auto& c : cases) {
+    ImprintSet fresh{preview, strings};
+    EXPECT_EQ(fresh.decodeLine(kLineA, c.record), c.ok) << c.record;
+    if (c.ok) {
+      EXPECT_EQ(fresh.encodeLine(kLineA), c.encoded) << c.record;
+    }
+  }
+}
+
+TEST_F(ImprintSetTest, DecodedTimeOccupiesOnlyItsPosition) {
+  ASSERT_TRUE(drop(ElementKind::Text, "\"Z\"", kLineA, 1));
+  ASSERT_TRUE(set.decodeLine(kLineA, "#3#156#h1+h2+\":\"+m1+m2"));
+  EXPECT_EQ(occupied(kLineA), "..x.................");
+  EXPECT_FALSE(set.kindAvailable(ElementKind::Time));
+}
+
+TEST_F(ImprintSetTest, EncodeThenDecodeGivesTheSameLine) {
+  ASSERT_TRUE(drop(ElementKind::Text, "\"AB\"", kLineA, 1));
+  ASSERT_TRUE(drop(ElementKind::Time, kTime, kLineA, 4));
+  ASSERT_TRUE(drop(ElementKind::Numbering, kNumbering, kLineA, 10));
+  const std::string record = set.encodeLine(kLineA);
+  EXPECT_EQ(record, "#1#162#\"AB\"#4#156#h1+h2+\":\"+m1+m2#10#214#n3+n4+n5+n6+n7+n8");
+  ImprintSet copy{preview, strings};
+  ASSERT_TRUE(copy.decodeLine(kLineA, record));
+  EXPECT_EQ(copy.line(kLineA), set.line(kLineA));
+}
+
+TEST_F(ImprintSetTest, NavigationStopsAtTheFirstAndLastImprint) {
+  struct Case {
+    int imprint;
+    bool previous, next;
+  } cases[] = {
+      {1, false, true}, {2, true, true}, {3, true, true}, {4, true, false}, {5, false, false}};
+  for (const auto& c : cases) {
+    const auto state = ImprintSet::navigationState(c.imprint);
+    EXPECT_EQ(state.previous, c.previous) << c.imprint;
+    EXPECT_EQ(state.next, c.next) << c.imprint;
+  }
+  set.setCurrentImprint("3");
+  EXPECT_EQ(set.caption(), "Abdruck  28");
+}
+
+TEST_F(ImprintSetTest, CommittedChangesClearUnchanged) {
+  EXPECT_TRUE(set.unchanged());
+  ASSERT_TRUE(drop(ElementKind::Text, "\"A\"", kLineA, 1));
+  EXPECT_FALSE(set.unchanged());
+}
+
+}  // namespace
+}  // namespace k36
