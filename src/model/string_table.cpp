@@ -41,10 +41,20 @@ StringTable StringTable::german() {
   t.set(kStrMonthNames, "JAN#FEB#MRZ#APR#MAI#JUN#JUL#AUG#SEP#OKT#NOV#DEZ#");
   t.set(kStrWarning, "Warnung");
   t.set(kStrInvalidFile, "Ung\xFC" "ltig Marquetto Datei");
+  t.set(kStrCannotOpenPort, "%s konnte nicht ge\xF6" "ffnet");
+  t.set(kStrPortMissing, "%s nicht existiert");
+  t.set(kStrTransferring, "\xDC" "bertragen...");
+  t.set(kStrNotConnected, "Marquetto Nicht angeschlossen / Nicht bereit / Falscher COM Port");
   t.set(kStrTemplateLetters, "hhmmxmTTMMMMJJJJN");
+  t.set(kStrTitleTime, "Eigenschaften Uhrzeit");
+  t.set(kStrTitleNumbering, "Eigenschaften Numeroteur");
+  t.set(kStrTitleDate1, "Eigenschaften Datum 1");
+  t.set(kStrTitleDate2, "Eigenschaften Datum 2");
+  t.set(kStrTitleText, "Erlaubte Zeichen Text");
   t.set(kStrText, "Text");
   t.set(kStrTooManyChars, "Zu Viele Zeichen");
   t.set(kStrTooManyBlocks, "Zu Viele Bl\xF6" "cke");
+  t.set(kStrSerial, "Seriell");
   t.set(kStrInactive, "Inaktiv");
   return t;
 }
