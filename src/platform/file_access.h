@@ -1,0 +1,48 @@
+// Whole-file access for the program's own small files. Every access holds the
+// file under an exclusive advisory lock for its whole duration, and every
+// write replaces the file atomically (temporary file, fsync, rename), so a
+// crash or a full disk leaves the old or the new content, never a shortened
+// file. No operation throws.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace k36::platform {
+
+enum class ReadResult { Ok, Missing, Failed };
+
+inline constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
+
+// Reads up to limit bytes from the start of the file. Missing when nothing is
+// at the path; Failed when it cannot be opened or read, is not a regular file,
+// or another process holds it.
+ReadResult readFile(const std::string& path, std::string& content, std::size_t limit = kWholeFile);
+
+// Makes content the whole file, creating a missing file (but not its folders).
+// A symbolic link keeps pointing at the rewritten file. Refused, leaving the
+// file as it was, when another process holds it or its permission bits mark
+// it read-only (even for root: the rename would otherwise override the mark).
+bool replaceFile(const std::string& path, std::string_view content);
+
+// Computes the file's new content from its old one under one lock, so nobody
+// can slip a change in between. The file must exist; edit returns false to
+// leave it unchanged. Same refusals as replaceFile.
+using ContentEdit = std::function<bool(std::string& content)>;
+bool editFile(const std::string& path, const ContentEdit& edit);
+
+// Whether the existing file may be rewritten: it opens for writing, its
+// permission bits allow writing, and its folder accepts the replacing file.
+bool isWritableFile(const std::string& path);
+
+// Creates one folder; a failure (already there, no permission) is ignored.
+void createFolder(const std::string& path);
+
+inline bool isPathSeparator(char c) {
+  return c == '/';
+}
+
+}  // namespace k36::platform
