@@ -1,0 +1,89 @@
+// Loading, storing and moving between the imprints of the working copy.
+#include "storage/working_copy.h"
+
+#include "model/imprint_set.h"
+#include "model/string_ids.h"
+#include "model/string_table.h"
+#include "storage/prompter.h"
+
+namespace k36 {
+namespace {
+
+std::string sectionName(const std::string& imprint, int line) {
+  return imprint + (line == kLineA ? "A" : "B");
+}
+
+}  // namespace
+
+WorkingCopy::WorkingCopy(std::string path, Prompter& prompter, const StringTable& strings)
+    : m_path(std::move(path)), m_prompter(prompter), m_strings(strings) {}
+
+bool WorkingCopy::loadLine(ImprintSet& set, int line, const std::string& key) {
+  const std::string text = m_file.readLine(m_path, m_file.findSection(m_path, key));
+  // A section that is missing reads as the empty text, which no section line is.
+  if (text.empty()) return false;
+  return set.decodeLine(line, SaveLoad::sectionRecord(text));
+}
+
+bool WorkingCopy::loadImprint(ImprintSet& set, int imprint) {
+  set.clearBlocksOver();
+  const std::string number = std::to_string(imprint);
+  for (int line : {kLineA, kLineB})
+    if (!loadLine(set, line, sectionName(number, line))) return false;
+  set.setCurrentImprint(number);
+  set.setUnchanged(true);
+  set.rebuildLines();
+  return true;
+}
+
+bool WorkingCopy::storeLine(const ImprintSet& set, int line, const std::string& key) {
+  const std::string text = "[" + key + "]" + set.encodeLine(line);
+  return m_file.replaceLine(m_path, m_file.findSection(m_path, key), text) == 0;
+}
+
+bool WorkingCopy::storeImprint(ImprintSet& set) {
+  bool stored = true;
+  for (int line : {kLineA, kLineB})
+    stored = storeLine(set, line, sectionName(set.currentImprint(), line)) && stored;
+  if (!stored) {
+    m_prompter.message(MessageKind::Error, m_strings.text(kStrSaveError),
+                       m_strings.text(kStrError));
+    return false;
+  }
+  set.setUnchanged(true);
+  return true;
+}
+
+NavigationResult WorkingCopy::goToImprint(ImprintSet& set, Direction direction) {
+  const int current = set.currentNumber();
+  const NavigationState state = ImprintSet::navigationState(current);
+  const bool possible = direction == Direction::Previous ? state.previous : state.next;
+  if (!possible) return NavigationResult::Impossible;
+  if (!set.unchanged() && m_writable) storeImprint(set);
+  const int target = direction == Direction::Previous ? current - 1 : current + 1;
+  if (loadImprint(set, target)) return NavigationResult::Moved;
+  return reactToDamage(set, target);
+}
+
+NavigationResult WorkingCopy::reactToDamage(ImprintSet& set, int imprint) {
+  if (!m_writable) {
+    showError(kStrImprintDamaged, imprint);
+    return NavigationResult::DamagedClose;
+  }
+  showError(kStrImprintDamagedReset, imprint);
+  m_file.resetWorkingCopy(m_path);
+  // The grid would otherwise show a half-decoded imprint that a later store
+  // would write over the freshly emptied set.
+  set.clearAll();
+  set.setUnchanged(true);
+  set.rebuildLines();
+  return NavigationResult::DamagedReset;
+}
+
+void WorkingCopy::showError(int textId, int imprint) {
+  m_prompter.message(MessageKind::Error,
+                     fillPlaceholder(m_strings.text(textId), displayNumber(imprint)),
+                     m_strings.text(kStrError));
+}
+
+}  // namespace k36

@@ -1,0 +1,22 @@
+// The k36 command-line tool: the core's scriptable face.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace k36::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRefused = 1;
+inline constexpr int kExitUsage = 2;
+
+// Runs one command line (without the program name); texts go out as UTF-8.
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+int runCheck(const std::string& path, std::ostream& out, std::ostream& err);
+int runRender(const std::string& path, std::ostream& out, std::ostream& err);
+int runFormat(const std::string& kind, const std::string& expression, std::ostream& out,
+              std::ostream& err);
+
+}  // namespace k36::cli
