@@ -192,15 +192,7 @@ void SaveLoad::createFolders(const std::string& path) {
 }
 
 std::string SaveLoad::nextField(std::string& record) {
-  if (record.empty() || record.front() != '#') return std::string(kFieldErrorMarker);
-  const auto next = record.find('#', 1);
-  const auto fieldEnd = next == std::string::npos ? record.size() : next;
-  // The record is only shortened once the field has been copied out.
-  return withoutThrowing(std::string(kFieldErrorMarker), [&] {
-    std::string field = record.substr(1, fieldEnd - 1);
-    record.erase(0, fieldEnd);
-    return field.empty() ? std::string(kFieldErrorMarker) : field;
-  });
+  return withoutThrowing(std::string(kFieldErrorMarker), [&] { return takeField(record); });
 }
 
 bool SaveLoad::resetWorkingCopy(const std::string& path) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/line_record.h"
+
 namespace k36 {
 
 enum class FileCheckResult : int {
@@ -17,11 +19,6 @@ enum class FileCheckResult : int {
 };
 
 inline constexpr std::string_view kHeaderLine = "KALVOR Marquetto K36:";
-// What nextField yields for a missing or empty field. A field never holds
-// "#", so no field read from a file can look like it.
-inline constexpr std::string_view kFieldErrorMarker =
-    "#\xAB"
-    "error\xBB#";
 // The key of a line without a "]" after its first character. A key never
 // holds "]", so findSection never finds such a line, even when asked for this.
 inline constexpr std::string_view kNoSectionKey = "]";
