@@ -1,0 +1,27 @@
+// The rule of the text box from which text elements are made: what it keeps of
+// a change, and the upper-casing its control applies to typed letters.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace k36 {
+
+inline constexpr std::size_t kTextBoxCapacity = 20;
+
+// The capital of a Windows-1252 letter (a to z, the accented small letters,
+// \x9A \x9C \x9E \xFF); any other byte unchanged. \xDF and \xB5 stay, having
+// no single-byte capital.
+char upperCaseCp1252(char byte);
+std::string upperCaseCp1252(std::string_view text);
+
+// True when the text box can hold the text: at most 20 characters, each one
+// the stamp can print.
+bool fitsTextBox(std::string_view text);
+
+// The contents to keep after a change (typing or pasting): the proposal when
+// the box can hold it, else the previous contents.
+std::string keepTextBoxContents(std::string_view previous, std::string_view proposed);
+
+}  // namespace k36

@@ -1,0 +1,68 @@
+// An imprint set with its renderer, and pointer places written as the window's
+// hit test would report them, for the composer's tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "composer/pointer_place.h"
+#include "model/imprint_set.h"
+#include "model/preview.h"
+#include "model/string_table.h"
+
+namespace k36::test {
+
+inline const std::string kTime = "h1+h2+\":\"+m1+m2";
+inline const std::string kDate = "d1+d2+\".\"+mo1+mo2+\".\"+y1+y2+y3+y4";
+inline const std::string kNumbering = "n3+n4+n5+n6+n7+n8";
+
+inline PointerPlace slotPlace(int line, int position) {
+  return {Target::Slot, line == kLineA ? 1 : 2, position, false};
+}
+inline PointerPlace placeOn(Target target, int zoneLine = 0) {
+  return {target, zoneLine, 0, false};
+}
+inline PointerPlace trashPlace() {
+  return {Target::Other, 0, 0, true};
+}
+
+class ComposerTest : public ::testing::Test {
+ protected:
+  StringTable strings = StringTable::german();
+  Preview preview{strings};
+  ImprintSet set{preview, strings};
+
+  // Puts a line record into the imprint as loading does: unchanged stays 1.
+  void load(int line, const std::string& record) {
+    ASSERT_TRUE(set.decodeLine(line, record)) << record;
+    set.rebuildLines();
+  }
+  // One letter per slot: '.' empty, 'X' text, 'H' time, 'D' date 1, 'E' date 2,
+  // 'N' numbering.
+  std::string kinds(int line) const {
+    std::string map;
+    for (const LinePosition& p : set.line(line)) map += letterFor(kindNumber(p.kind));
+    return map;
+  }
+  static char letterFor(int icon) {
+    switch (icon) {
+      case 162:
+        return 'X';
+      case 156:
+        return 'H';
+      case 211:
+        return 'D';
+      case 242:
+        return 'E';
+      case 214:
+        return 'N';
+      case kPlaceholderIcon:
+        return '_';
+      default:
+        return '.';
+    }
+  }
+};
+
+}  // namespace k36::test

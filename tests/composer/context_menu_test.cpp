@@ -1,0 +1,144 @@
+// The context menu's entries and commands, and the double-click on the palette.
+#include "composer/context_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "composer/composer_fixture.h"
+
+namespace k36 {
+namespace {
+
+using test::kTime;
+using test::placeOn;
+using test::slotPlace;
+
+class ContextMenuTest : public test::ComposerTest {
+ protected:
+  ContextMenuModel menu{set};
+};
+
+TEST_F(ContextMenuTest, EntryDependsOnThePlaceUnderThePointer) {
+  load(kLineB, "#3#156#" + kTime + "#4#162#\"A\"");
+  struct Case {
+    const char* name;
+    PointerPlace place;
+    int textId;  // 0: no menu
+    int command;
+    bool enabled;
+    int highlightIcon;  // 0: no slot highlighted
+  } cases[] = {
+      {"text source", placeOn(Target::TextSource), 121, 41001, true, 0},
+      {"time source", placeOn(Target::TimeSource), 122, 41002, true, 0},
+      {"date 1 source", placeOn(Target::Date1Source), 123, 41004, true, 0},
+      {"date 2 source", placeOn(Target::Date2Source), 123, 41005, true, 0},
+      {"numbering source", placeOn(Target::NumberingSource), 124, 41006, true, 0},
+      {"slot with a time", slotPlace(kLineB, 3), 128, 41012, true, 221},
+      {"slot with a text", slotPlace(kLineB, 4), 128, 41012, true, 147},
+      {"empty slot", slotPlace(kLineB, 5), 128, 41012, false, 0},
+      {"grid box", placeOn(Target::GridBox), 128, 41012, false, 0},
+      {"between slots", placeOn(Target::Other, 2), 0, 0, false, 0},
+      {"text box", placeOn(Target::TextBox), 0, 0, false, 0},
+      {"nowhere", placeOn(Target::Nowhere), 0, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    const auto entry = menu.open(c.place, false);
+    ASSERT_EQ(entry.has_value(), c.textId != 0) << c.name;
+    if (!entry) continue;
+    EXPECT_EQ(entry->textId, c.textId) << c.name;
+    EXPECT_EQ(entry->command, c.command) << c.name;
+    EXPECT_EQ(entry->enabled, c.enabled) << c.name;
+    EXPECT_EQ(entry->highlight ? entry->highlight->icon : 0, c.highlightIcon) << c.name;
+    if (entry->highlight) {
+      EXPECT_EQ(entry->highlight->slot, (SlotRef{kLineB, c.place.position})) << c.name;
+    }
+  }
+}
+
+TEST_F(ContextMenuTest, NoMenuWhileDragging) {
+  load(kLineA, "#1#162#\"A\"");
+  for (const PointerPlace& place : {placeOn(Target::TimeSource), slotPlace(kLineA, 1)})
+    EXPECT_FALSE(menu.open(place, true));
+}
+
+TEST_F(ContextMenuTest, ClearPositionEmptiesTheSubjectAndFreesItsKind) {
+  load(kLineB, "#3#156#" + kTime);
+  ASSERT_EQ(set.remainingChars(kLineB), 13);
+  ASSERT_TRUE(menu.open(slotPlace(kLineB, 3), false));
+  const CommandAction action = menu.command(kCmdClearPosition);
+  EXPECT_TRUE(action.redraw);
+  EXPECT_EQ(action.dialog, PropertyDialog::None);
+  EXPECT_EQ(set.encodeLine(kLineB), "");
+  EXPECT_TRUE(set.kindAvailable(ElementKind::Time));
+  EXPECT_EQ(set.remainingChars(kLineB), 20);
+  EXPECT_FALSE(set.unchanged());
+
+  // The subject is used once.
+  set.setUnchanged(true);
+  EXPECT_FALSE(menu.command(kCmdClearPosition).redraw);
+  EXPECT_TRUE(set.unchanged());
+}
+
+TEST_F(ContextMenuTest, GreyedClearPositionHasNoSubject) {
+  load(kLineA, "#1#162#\"A\"");
+  ASSERT_TRUE(menu.open(slotPlace(kLineA, 1), false));
+  // A later menu on an empty slot replaces the subject.
+  ASSERT_TRUE(menu.open(slotPlace(kLineA, 2), false));
+  EXPECT_FALSE(menu.command(kCmdClearPosition).redraw);
+  EXPECT_EQ(set.encodeLine(kLineA), "#1#162#\"A\"");
+  EXPECT_TRUE(set.unchanged());
+}
+
+TEST_F(ContextMenuTest, CommandsOpenTheirDialogsWithTheirTitles) {
+  struct Case {
+    int command;
+    PropertyDialog dialog;
+    int titleId;
+  } cases[] = {
+      {41001, PropertyDialog::Text, 151},      {41002, PropertyDialog::Time, 146},
+      {41004, PropertyDialog::Date, 149},      {41005, PropertyDialog::Date, 150},
+      {41006, PropertyDialog::Numbering, 147}, {41003, PropertyDialog::None, 0},
+      {41013, PropertyDialog::None, 0},
+  };
+  for (const Case& c : cases) {
+    const CommandAction action = menu.command(c.command);
+    EXPECT_EQ(action.dialog, c.dialog) << c.command;
+    EXPECT_EQ(action.titleId, c.titleId) << c.command;
+    EXPECT_FALSE(action.emptyTextBox) << c.command;
+    EXPECT_FALSE(action.redraw) << c.command;
+  }
+}
+
+TEST_F(ContextMenuTest, DoubleClickOnASourceActsAsItsCommand) {
+  struct Case {
+    Target target;
+    PropertyDialog dialog;
+    int titleId;
+    bool emptyTextBox;
+  } cases[] = {
+      {Target::TextSource, PropertyDialog::Text, 151, true},
+      {Target::TimeSource, PropertyDialog::Time, 146, false},
+      {Target::Date1Source, PropertyDialog::Date, 149, false},
+      {Target::Date2Source, PropertyDialog::Date, 150, false},
+      {Target::NumberingSource, PropertyDialog::Numbering, 147, false},
+      {Target::Slot, PropertyDialog::None, 0, false},
+      {Target::TextBox, PropertyDialog::None, 0, false},
+  };
+  for (const Case& c : cases) {
+    const CommandAction action = menu.doubleClick(c.target);
+    EXPECT_EQ(action.dialog, c.dialog);
+    EXPECT_EQ(action.titleId, c.titleId);
+    EXPECT_EQ(action.emptyTextBox, c.emptyTextBox);
+  }
+}
+
+TEST_F(ContextMenuTest, ClosedNumberingDialogHandsOverItsTemplate) {
+  NumberingFormat numbering;
+  numbering.selectNumberingLength(3);
+  menu.dialogClosed(menu.command(kCmdTimeProperties), numbering);
+  EXPECT_EQ(set.numberingTemplate(), "NNNNNN");
+  menu.dialogClosed(menu.command(kCmdNumberingProperties), numbering);
+  EXPECT_EQ(set.numberingTemplate(), "NNNN");
+}
+
+}  // namespace
+}  // namespace k36
