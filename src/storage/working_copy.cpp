@@ -4,7 +4,8 @@
 #include "model/imprint_set.h"
 #include "model/string_ids.h"
 #include "model/string_table.h"
-#include "storage/prompter.h"
+#include "platform/file_access.h"
+#include "platform/no_throw.h"
 
 namespace k36 {
 namespace {
@@ -17,6 +18,37 @@ std::string sectionName(const std::string& imprint, int line) {
 
 WorkingCopy::WorkingCopy(std::string path, Prompter& prompter, const StringTable& strings)
     : m_path(std::move(path)), m_prompter(prompter), m_strings(strings) {}
+
+FileCheckResult WorkingCopy::openWorkingCopy() {
+  const FileCheckResult result = m_file.checkImprintFile(m_path, true);
+  m_writable = result == FileCheckResult::Writable || result == FileCheckResult::Created;
+  switch (result) {
+    case FileCheckResult::Created:
+      // One write from the bare header to the empty set: eight appends could
+      // stop half-way and leave sections missing.
+      m_file.resetWorkingCopy(m_path);
+      break;
+    case FileCheckResult::ReadOnly:
+      showFileMessage(MessageKind::Warning, kStrReadOnlyFile, kStrWarning);
+      break;
+    case FileCheckResult::NotImprintFile:
+      m_prompter.message(MessageKind::Error, m_strings.text(kStrInvalidFile),
+                         m_strings.text(kStrError));
+      showFileMessage(MessageKind::Error, kStrCannotCreateFile, kStrError);
+      break;
+    case FileCheckResult::Unavailable:
+      showFileMessage(MessageKind::Error, kStrCannotCreateFile, kStrError);
+      break;
+    case FileCheckResult::Writable:
+      break;
+  }
+  return result;
+}
+
+bool WorkingCopy::isOpened(FileCheckResult result) {
+  return result == FileCheckResult::Writable || result == FileCheckResult::Created ||
+         result == FileCheckResult::ReadOnly;
+}
 
 bool WorkingCopy::loadLine(ImprintSet& set, int line, const std::string& key) {
   const std::string text = m_file.readLine(m_path, m_file.findSection(m_path, key));
@@ -70,6 +102,7 @@ NavigationResult WorkingCopy::reactToDamage(ImprintSet& set, int imprint) {
     showError(kStrImprintDamaged, imprint);
     return NavigationResult::DamagedClose;
   }
+  keepDamagedCopy();
   showError(kStrImprintDamagedReset, imprint);
   m_file.resetWorkingCopy(m_path);
   // The grid would otherwise show a half-decoded imprint that a later store
@@ -78,6 +111,22 @@ NavigationResult WorkingCopy::reactToDamage(ImprintSet& set, int imprint) {
   set.setUnchanged(true);
   set.rebuildLines();
   return NavigationResult::DamagedReset;
+}
+
+// Best effort: the reset follows even when the copy cannot be kept, because
+// the message says the imprint will be deleted, and a damaged working copy
+// left in place would meet the user again on every move.
+void WorkingCopy::keepDamagedCopy() {
+  platform::withoutThrowing(false, [&] {
+    std::string content;
+    return platform::readFile(m_path, content) == platform::ReadResult::Ok &&
+           platform::replaceFile(m_path + std::string(kDamagedCopySuffix), content);
+  });
+}
+
+void WorkingCopy::showFileMessage(MessageKind kind, int textId, int titleId) {
+  m_prompter.message(kind, fillPlaceholder(m_strings.text(textId), m_path),
+                     m_strings.text(titleId));
 }
 
 void WorkingCopy::showError(int textId, int imprint) {

@@ -3,16 +3,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "storage/prompter.h"
 #include "storage/save_load.h"
 
 namespace k36 {
 
 class ImprintSet;
-class Prompter;
 class StringTable;
 
 enum class Direction { Previous, Next };
+
+// Beside the working copy, the last damaged copy before it was reset, so the
+// user's other imprints can still be recovered by hand.
+inline constexpr std::string_view kDamagedCopySuffix = ".damaged";
 
 enum class NavigationResult {
   Moved,         // the other imprint is current
@@ -30,6 +35,15 @@ class WorkingCopy {
   bool writable() const { return m_writable; }
   void setWritable(bool writable) { m_writable = writable; }
 
+  // Opens the working copy, creating it with its folders as the empty imprint
+  // set when it is missing, and sets writable(). Writable, Created and
+  // ReadOnly are success (ReadOnly after the read-only warning); on failure
+  // the user has seen why (the invalid-file message for a file that is no
+  // imprint file, then that the file could not be created) and the window
+  // must close.
+  FileCheckResult openWorkingCopy();
+  static bool isOpened(FileCheckResult result);
+
   // Loads imprint n (1 to 4) into the set; false when it is damaged, and then
   // the set's current imprint number is left as it was.
   bool loadImprint(ImprintSet& set, int imprint);
@@ -38,13 +52,16 @@ class WorkingCopy {
   bool storeImprint(ImprintSet& set);
   NavigationResult goToImprint(ImprintSet& set, Direction direction);
   // The reaction to a damaged imprint met while loading it: with a writable
-  // copy the set is emptied, with a read-only one the caller must close.
+  // copy the file is kept beside it (kDamagedCopySuffix) and the set is
+  // emptied, with a read-only one the caller must close.
   NavigationResult reactToDamage(ImprintSet& set, int imprint);
 
  private:
   bool loadLine(ImprintSet& set, int line, const std::string& key);
   bool storeLine(const ImprintSet& set, int line, const std::string& key);
+  void keepDamagedCopy();
   void showError(int textId, int imprint);
+  void showFileMessage(MessageKind kind, int textId, int titleId);
 
   std::string m_path;
   Prompter& m_prompter;

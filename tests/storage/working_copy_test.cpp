@@ -1,7 +1,13 @@
-// Loading, storing and moving between the imprints of a working copy file.
+// Opening a working copy file, loading, storing and moving between its
+// imprints, and the damaged copy kept before a reset.
 #include "storage/working_copy.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "model/imprint_set.h"
 #include "model/preview.h"
@@ -86,14 +92,20 @@ TEST_F(WorkingCopyTest, ReadOnlyCopyIsNeverWrittenWhileBrowsing) {
 
 TEST_F(WorkingCopyTest, DamagedImprintMetWhileMovingResetsAWritableCopy) {
   copy.setWritable(true);
-  test::writeFile(path,
-                  "KALVOR Marquetto K36:\r\n[1A]#1#162#\"A\"\r\n[1B]\r\n[2A]#3#999#X\r\n[2B]\r\n"
-                  "[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n");
+  const std::string damaged =
+      "KALVOR Marquetto K36:\r\n[1A]#1#162#\"A\"\r\n[1B]\r\n[2A]#3#999#X\r\n[2B]\r\n"
+      "[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
+  test::writeFile(path, damaged);
+  test::writeFile(path + ".damaged", "an older damaged copy");
   ASSERT_TRUE(copy.loadImprint(set, 1));
   EXPECT_EQ(copy.goToImprint(set, Direction::Next), NavigationResult::DamagedReset);
   ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].text, "Der Abdruck 27  ist besch\xE4" "digt und wird gel\xF6" "scht!");
+  EXPECT_EQ(prompter.messages[0].text,
+            "Der Abdruck 27  ist besch\xE4"
+            "digt und wird gel\xF6"
+            "scht!");
   EXPECT_EQ(test::readFile(path), kEmptySet);
+  EXPECT_EQ(test::readFile(path + ".damaged"), damaged) << "imprint 26 can still be recovered";
   // The number stays; the grid shows the emptied set, not a half-read imprint.
   EXPECT_EQ(set.currentImprint(), "1");
   EXPECT_EQ(set.encodeLine(kLineA), "");
@@ -106,8 +118,96 @@ TEST_F(WorkingCopyTest, DamagedImprintInAReadOnlyCopyAsksToClose) {
   test::writeFile(path, damaged);
   EXPECT_EQ(copy.goToImprint(set, Direction::Next), NavigationResult::DamagedClose);
   ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].text, "Der Abdruck 27  ist besch\xE4" "digt!");
+  EXPECT_EQ(prompter.messages[0].text,
+            "Der Abdruck 27  ist besch\xE4"
+            "digt!");
   EXPECT_EQ(test::readFile(path), damaged);
+  EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+}
+
+TEST_F(WorkingCopyTest, DamagedCopyIsKeptByteForByteWithItsLineEnds) {
+  copy.setWritable(true);
+  // LF and CR LF mixed, a line past the eighth, a last line without line end.
+  using namespace std::string_literals;
+  const std::string damaged =
+      "KALVOR Marquetto K36:\n[1A]\r\n[1B]#1#3\r\n[2A]\n"
+      "[2B]\n[3A]\n[3B]\n[4A]\n[4B]\nextra \xFC\0bytes"s;
+  test::writeFile(path, damaged);
+  EXPECT_EQ(copy.reactToDamage(set, 1), NavigationResult::DamagedReset);
+  EXPECT_EQ(test::readFile(path + ".damaged"), damaged);
+  EXPECT_EQ(test::readFile(path), kEmptySet);
+}
+
+// The kind, text and title of each message, for comparing whole lists.
+std::vector<std::string> describe(const std::vector<test::ShownMessage>& messages) {
+  std::vector<std::string> lines;
+  for (const auto& m : messages)
+    lines.push_back(std::to_string(static_cast<int>(m.kind)) + "|" + m.text + "|" + m.title);
+  return lines;
+}
+
+TEST(WorkingCopyOpen, EachOutcomeWithItsMessages) {
+  test::TempDir dir;
+  const std::string folder = dir.file("Kalvor/Marquetto K36");
+  const std::string path = folder + "/lines.pce";
+  const test::ShownMessage cannotCreate{
+      MessageKind::Error, "Die Datei " + path + " konnte nicht erstellt werden.", "Fehler"};
+  const test::ShownMessage invalid{MessageKind::Error,
+                                   "Ung\xFC"
+                                   "ltig Marquetto Datei",
+                                   "Fehler"};
+  const test::ShownMessage readOnly{MessageKind::Warning,
+                                    "Die Datei hat nur Leserechte!\n(\"" + path + "\")", "Warnung"};
+  const std::string wrongHeader = "KALVOR Marquetto K36: \r\n[1A]\r\n";
+  struct Case {
+    const char* what;
+    std::optional<std::string> content;  // nothing: a folder at the path; "": no file
+    mode_t mode;
+    FileCheckResult result;
+    bool writable;
+    std::vector<test::ShownMessage> messages;
+    std::string after;  // the file's content afterwards
+  };
+  const Case cases[] = {
+      {"missing", "", 0644, FileCheckResult::Created, true, {}, kEmptySet},
+      {"writable", kEmptySet, 0644, FileCheckResult::Writable, true, {}, kEmptySet},
+      {"read-only", kEmptySet, 0444, FileCheckResult::ReadOnly, false, {readOnly}, kEmptySet},
+      {"wrong header",
+       wrongHeader,
+       0644,
+       FileCheckResult::NotImprintFile,
+       false,
+       {invalid, cannotCreate},
+       wrongHeader},
+      {"a folder in its place",
+       std::nullopt,
+       0755,
+       FileCheckResult::Unavailable,
+       false,
+       {cannotCreate},
+       ""},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(dir.file("Kalvor"));
+    if (!c.content) std::filesystem::create_directories(path);
+    if (c.content && !c.content->empty()) {
+      std::filesystem::create_directories(folder);
+      test::writeFile(path, *c.content);
+      ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    }
+    StringTable strings = StringTable::german();
+    test::RecordingPrompter prompter;
+    WorkingCopy copy(path, prompter, strings);
+    copy.setWritable(!c.writable);
+    EXPECT_EQ(copy.openWorkingCopy(), c.result) << c.what;
+    EXPECT_EQ(copy.writable(), c.writable) << c.what;
+    EXPECT_EQ(describe(prompter.messages), describe(c.messages)) << c.what;
+    if (c.content) {
+      EXPECT_EQ(test::readFile(path), c.after) << c.what;
+    }
+  }
+  EXPECT_TRUE(WorkingCopy::isOpened(FileCheckResult::ReadOnly));
+  EXPECT_FALSE(WorkingCopy::isOpened(FileCheckResult::NotImprintFile));
 }
 
 }  // namespace

@@ -1,0 +1,176 @@
+// Open and Save As: the dialogs, the checks and the copies between the
+// working copy and the user's imprint files.
+#include "storage/file_commands.h"
+
+#include "model/element_kind.h"
+#include "model/imprint_set.h"
+#include "model/line_record.h"
+#include "model/string_ids.h"
+#include "model/string_table.h"
+#include "platform/file_identity.h"
+#include "platform/no_throw.h"
+#include "storage/prompter.h"
+#include "storage/working_copy.h"
+
+namespace k36 {
+namespace {
+
+constexpr std::size_t kSectionLines = 2 * kImprintCount;
+
+FileDialogRequest dialogRequest(std::string title, const std::string& exportPath) {
+  FileDialogRequest request;
+  request.title = std::move(title);
+  request.fileName = exportPath;
+  request.filter = std::string(kImprintFileFilter);
+  return request;
+}
+
+// The key that belongs at a line index: 1A at line 1, 1B at 2 ... 4B at 8.
+std::string expectedKey(std::size_t index) {
+  return std::to_string((index + 1) / 2) + (index % 2 == 1 ? "A" : "B");
+}
+
+std::string fileNameOf(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
+
+std::string withImprintExtension(const std::string& chosen) {
+  const std::size_t nameStart = chosen.rfind('/') + 1;
+  const std::size_t dot = chosen.rfind('.');
+  const bool hasExtension = dot != std::string::npos && dot >= nameStart &&
+                            chosen.compare(dot + 1, std::string::npos, kImprintFileExtension) == 0;
+  return hasExtension ? chosen : chosen + "." + std::string(kImprintFileExtension);
+}
+
+// Fills two placeholders in turn; the second is never looked for inside the
+// first value, which may hold "%s" itself.
+std::string fillTwoPlaceholders(std::string_view pattern, std::string_view first,
+                                std::string_view second) {
+  for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
+    if (pattern[i] == '%' && (pattern[i + 1] == 's' || pattern[i + 1] == 'd'))
+      return std::string(pattern.substr(0, i)) + std::string(first) +
+             fillPlaceholder(pattern.substr(i + 2), second);
+  }
+  return std::string(pattern);
+}
+
+// The section lines of a file's lines; a line the file lacks is empty.
+std::vector<std::string> sectionLinesOf(std::vector<std::string> lines) {
+  lines.resize(kSectionLines + 1);
+  lines.erase(lines.begin());
+  return lines;
+}
+
+}  // namespace
+
+FileCommands::FileCommands(WorkingCopy& copy, Prompter& prompter, const StringTable& strings)
+    : m_copy(copy), m_prompter(prompter), m_strings(strings) {}
+
+FileCommandResult FileCommands::importImprintFile(ImprintSet& set, std::string& exportPath) {
+  return platform::withoutThrowing(FileCommandResult::Refused,
+                                   [&] { return runImport(set, exportPath); });
+}
+
+FileCommandResult FileCommands::saveImprintFileAs(ImprintSet& set, std::string& exportPath) {
+  return platform::withoutThrowing(FileCommandResult::Refused,
+                                   [&] { return runSaveAs(set, exportPath); });
+}
+
+FileCommandResult FileCommands::runImport(ImprintSet& set, std::string& exportPath) {
+  for (;;) {
+    FileDialogRequest request = dialogRequest(m_strings.text(kStrOpenTitle), exportPath);
+    request.defaultExtension = std::string(kImprintFileExtension);
+    request.mustExist = true;
+    const auto chosen = m_prompter.chooseOpenFile(request);
+    if (!chosen) return FileCommandResult::Cancelled;
+    exportPath = *chosen;
+    std::vector<std::string> lines;
+    if (readChosenFile(*chosen, lines)) return importLines(set, std::move(lines));
+  }
+}
+
+bool FileCommands::readChosenFile(const std::string& chosen, std::vector<std::string>& lines) {
+  if (m_file.checkImprintFile(chosen, false) != FileCheckResult::Writable) {
+    m_prompter.message(
+        MessageKind::Error,
+        fillTwoPlaceholders(m_strings.text(kStrCannotReadFile), fileNameOf(chosen), kProgramTitle),
+        m_strings.text(kStrError));
+    return false;
+  }
+  // The file may have changed since the check.
+  if (!m_file.readAllLines(chosen, lines) || lines.empty() || lines.front() != kHeaderLine) {
+    showError(kStrInvalidFile);
+    return false;
+  }
+  return true;
+}
+
+FileCommandResult FileCommands::importLines(ImprintSet& set, std::vector<std::string> lines) {
+  const std::vector<std::string> sections = sectionLinesOf(std::move(lines));
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    const std::string key = SaveLoad::sectionKey(sections[i]);
+    if (key != expectedKey(i + 1)) {
+      const long long shown = static_cast<long long>(leadingNumber(key)) + kDisplayOffset;
+      showError(kStrImprintDamagedReset, std::to_string(shown));
+      return FileCommandResult::Refused;
+    }
+  }
+  if (!m_file.writeImprintFile(m_copy.path(), sections) && m_copy.writable()) {
+    showError(kStrSaveError);
+    return FileCommandResult::Refused;
+  }
+  set.setCurrentImprint("1");
+  m_copy.loadImprint(set, 1);
+  // Whatever the load left in the grid, nothing of the old imprint may be
+  // stored over the imported set.
+  set.setUnchanged(true);
+  return FileCommandResult::Done;
+}
+
+FileCommandResult FileCommands::runSaveAs(ImprintSet& set, std::string& exportPath) {
+  if (!set.unchanged() && m_copy.writable()) m_copy.storeImprint(set);
+  for (;;) {
+    const auto chosen =
+        m_prompter.chooseSaveFile(dialogRequest(m_strings.text(kStrSaveAsTitle), exportPath));
+    if (!chosen) return FileCommandResult::Cancelled;
+    const std::string target = withImprintExtension(*chosen);
+    exportPath = target;
+    // Writing the working copy onto itself would read it after emptying it.
+    if (platform::sameFile(target, m_copy.path())) {
+      showError(kStrCannotCreateFile, target);
+      return FileCommandResult::Refused;
+    }
+    switch (m_file.checkImprintFile(target, true)) {
+      case FileCheckResult::Writable:
+      case FileCheckResult::Created:
+        return writeWorkingCopyTo(target);
+      case FileCheckResult::NotImprintFile:
+        showError(kStrInvalidFile, target);
+        return FileCommandResult::Refused;
+      case FileCheckResult::ReadOnly:
+        showError(kStrReadOnlyFile, target);
+        return FileCommandResult::Refused;
+      case FileCheckResult::Unavailable:
+        break;
+    }
+  }
+}
+
+// An unreadable working copy or a failed write is reported: the user would
+// otherwise take a file of empty or old imprints for the saved set.
+FileCommandResult FileCommands::writeWorkingCopyTo(const std::string& target) {
+  std::vector<std::string> lines;
+  if (!m_file.readAllLines(m_copy.path(), lines) ||
+      !m_file.writeImprintFile(target, sectionLinesOf(std::move(lines)))) {
+    showError(kStrSaveError);
+    return FileCommandResult::Refused;
+  }
+  return FileCommandResult::Done;
+}
+
+void FileCommands::showError(int textId, std::string_view value) {
+  m_prompter.message(MessageKind::Error, fillPlaceholder(m_strings.text(textId), value),
+                     m_strings.text(kStrError));
+}
+
+}  // namespace k36

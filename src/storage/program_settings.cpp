@@ -1,0 +1,97 @@
+// The start-up read chain, the defaults and the values written at exit.
+#include "storage/program_settings.h"
+
+#include "model/element_kind.h"
+#include "platform/no_throw.h"
+#include "storage/save_load.h"
+
+namespace k36 {
+namespace {
+
+bool readNonEmpty(SettingsStore& store, std::string_view name, std::string& value) {
+  return store.readSetting(name, value) == 1 && !value.empty();
+}
+
+// Only "1" to "4" name an imprint; "03" or a hand-made "[7A]" in the file
+// would leave a number the navigation and the captions cannot show.
+bool isImprintNumber(const std::string& value) {
+  return value.size() == 1 && value[0] >= '1' && value[0] < '1' + kImprintCount;
+}
+
+bool isStoredImprint(const std::string& value, const std::string& workingCopyPath) {
+  SaveLoad file;
+  return isImprintNumber(value) && file.findSection(workingCopyPath, value + "A") != -1;
+}
+
+void ensurePortChoice(SettingsStore& store) {
+  std::string value;
+  if (store.readSetting(kSettingFtdiUsb, value) == 0) store.writeSetting("1", kSettingFtdiUsb);
+}
+
+SettingsChain readChain(SettingsStore& store, const std::string& workingCopyPath,
+                        ProgramSettings& settings) {
+  ensurePortChoice(store);
+  std::string value;
+  if (!readNonEmpty(store, kSettingLine, value) || !isStoredImprint(value, workingCopyPath))
+    return SettingsChain::Stopped;
+  settings.currentImprint = value;
+  std::string numberingTemplate;
+  if (!readNonEmpty(store, kSettingNumber, numberingTemplate)) return SettingsChain::Stopped;
+  if (!readNonEmpty(store, kSettingNumberFormat, value)) return SettingsChain::Stopped;
+  settings.numbering.applyNumberingFormat(numberingTemplate, value);
+  if (store.readSetting(kSettingText, value) == 0) return SettingsChain::Stopped;
+  settings.text = value;
+  if (store.readSetting(kSettingExportPath, value) == 0) return SettingsChain::Stopped;
+  settings.exportPath = value;
+  if (!readNonEmpty(store, kSettingClockFormat, value)) return SettingsChain::Stopped;
+  settings.clockFormat = FormatSetting::fromExpression(value, timePresets());
+  if (!readNonEmpty(store, kSettingDateFormat, value)) return SettingsChain::Stopped;
+  settings.dateFormat = FormatSetting::fromExpression(value, datePresets());
+  return SettingsChain::Complete;
+}
+
+void writeAll(SettingsStore& store, const ProgramSettings& settings) {
+  store.writeSetting(settings.dateFormat.expression, kSettingDateFormat);
+  store.writeSetting(settings.clockFormat.expression, kSettingClockFormat);
+  store.writeSetting(settings.numbering.numberingExpression(), kSettingNumberFormat);
+  store.writeSetting(settings.currentImprint, kSettingLine);
+  store.writeSetting(settings.text, kSettingText);
+  store.writeSetting(settings.numbering.numberingTemplate(), kSettingNumber);
+  store.writeSetting(settings.exportPath, kSettingExportPath);
+}
+
+}  // namespace
+
+FormatSetting FormatSetting::fromExpression(std::string expression,
+                                            const std::vector<FormatPreset>& presets) {
+  const int control = matchPreset(expression, presets);
+  return {std::move(expression), control};
+}
+
+FormatSetting FormatSetting::firstPreset(const std::vector<FormatPreset>& presets) {
+  return {std::string(presets.front().expression), presets.front().controlId};
+}
+
+SettingsChain loadProgramSettings(SettingsStore& store, const std::string& workingCopyPath,
+                                  ProgramSettings& settings) {
+  return platform::withoutThrowing(SettingsChain::Stopped,
+                                   [&] { return readChain(store, workingCopyPath, settings); });
+}
+
+void applyDefaultSettings(ProgramSettings& settings) {
+  platform::withoutThrowing(false, [&] {
+    ProgramSettings defaults;
+    defaults.exportPath.swap(settings.exportPath);
+    settings = std::move(defaults);
+    return true;
+  });
+}
+
+void saveProgramSettings(SettingsStore& store, const ProgramSettings& settings) {
+  platform::withoutThrowing(false, [&] {
+    writeAll(store, settings);
+    return true;
+  });
+}
+
+}  // namespace k36
