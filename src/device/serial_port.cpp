@@ -1,0 +1,57 @@
+// Port names, time-outs and results of the serial port on top of the
+// platform's serial line.
+#include "device/serial_port.h"
+
+#include "device/port_name.h"
+
+namespace k36 {
+namespace {
+
+platform::SerialFlow flowOf(FlowMode mode) {
+  return mode == FlowMode::XonXoff ? platform::SerialFlow::XonXoff : platform::SerialFlow::None;
+}
+
+platform::SerialClock::time_point after(std::chrono::milliseconds timeout) {
+  return platform::SerialClock::now() + timeout;
+}
+
+}  // namespace
+
+int probePort(const std::string& name, std::string* error) {
+  const PortPath port = portDevicePath(name);
+  std::string reason = port.error;
+  const bool usable = port.valid() && platform::SerialLine::probe(port.path, reason);
+  if (error) *error = usable ? std::string() : reason;
+  return usable ? 1 : 0;
+}
+
+int openPort(SerialPort& port, const std::string& name, FlowMode mode) {
+  port.m_line.close();
+  const PortPath path = portDevicePath(name);
+  if (!path.valid()) {
+    port.m_lastError = path.error;
+    return 0;
+  }
+  const bool opened = port.m_line.open(path.path, flowOf(mode));
+  port.m_lastError = port.m_line.error();
+  return opened ? 1 : 0;
+}
+
+int writeBytes(SerialPort& port, const std::uint8_t* data, std::size_t length) {
+  const bool written = port.m_line.write(data, length, after(writeTimeout(length)));
+  port.m_lastError = port.m_line.error();
+  return written ? 1 : 0;
+}
+
+std::size_t readBytes(SerialPort& port, std::uint8_t* buffer, std::size_t length) {
+  const std::size_t count = port.m_line.read(buffer, length, after(readTimeout(length)));
+  port.m_lastError = port.m_line.error();
+  return count;
+}
+
+int closePort(SerialPort& port) {
+  port.m_line.close();
+  return 1;
+}
+
+}  // namespace k36

@@ -1,0 +1,65 @@
+// Replies to identification, bootware and preparation.
+#include "k36-sim/device_replies.h"
+
+#include <algorithm>
+
+namespace k36::sim {
+namespace {
+
+constexpr std::size_t kTextFieldOffset = 2;
+constexpr std::size_t kSpecialOffset = 7;
+
+void putText(Bytes& reply, std::size_t offset, const std::string& text) {
+  std::copy(text.begin(), text.end(), reply.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+// Deterministic, so a test sees the same noise every run.
+Bytes noise(std::size_t size) {
+  Bytes bytes(size);
+  std::uint32_t state = 0x2545F491u;
+  for (auto& byte : bytes) {
+    state = state * 1664525u + 1013904223u;
+    byte = static_cast<std::uint8_t>(0x80u | (state >> 25));
+  }
+  return bytes;
+}
+
+// A reply of size bytes, zero until fill writes its fields; noise instead in
+// garbage mode; one byte short when isShort.
+template <typename Fill>
+Bytes reply(const SimOptions& options, std::size_t size, bool isShort, Fill fill) {
+  Bytes bytes(size, 0);
+  if (options.garbage) {
+    bytes = noise(size);
+  } else {
+    fill(bytes);
+  }
+  if (isShort) bytes.pop_back();
+  return bytes;
+}
+
+}  // namespace
+
+Bytes identificationReply(const SimOptions& options) {
+  return reply(options, kIdentificationSize, options.shortIdentification, [&](Bytes& bytes) {
+    putText(bytes, 0, "ID");
+    putText(bytes, kTextFieldOffset, options.firmware.substr(0, kVersionFieldSize));
+    putText(bytes, kSpecialOffset, options.special.substr(0, kSpecialFieldSize));
+  });
+}
+
+Bytes bootwareReply(const SimOptions& options) {
+  return reply(options, kBootwareSize, options.shortBootware, [&](Bytes& bytes) {
+    putText(bytes, 0, "BW");
+    putText(bytes, kTextFieldOffset, options.bootware.substr(0, kVersionFieldSize));
+  });
+}
+
+Bytes preparationReply(const SimOptions& options) {
+  return reply(options, kPreparationSize, options.shortPreparation, [](Bytes& bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      bytes[i] = static_cast<std::uint8_t>('A' + i % 26);
+  });
+}
+
+}  // namespace k36::sim

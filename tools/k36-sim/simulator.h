@@ -1,0 +1,57 @@
+// The simulated stamp on its pseudo-terminal: reads what the program sends,
+// answers through the device protocol, and carries out the fault modes that
+// concern the line itself (Xoff held, hang-up, 9600-baud pace).
+#pragma once
+
+#include <string>
+
+#include "k36-sim/byte_pacer.h"
+#include "k36-sim/device_protocol.h"
+#include "k36-sim/pty_pair.h"
+#include "k36-sim/sim_options.h"
+#include "k36-sim/sim_report.h"
+#include "platform/unique_fd.h"
+
+namespace k36::sim {
+
+class Simulator {
+ public:
+  // listener, when given, hears of each event after the report has it.
+  explicit Simulator(SimOptions options, DeviceProtocol::Listener listener = {});
+
+  // False when the pseudo-terminal could not be opened; error() says why.
+  bool ready() const { return m_pty.isOpen() && m_stopRead.valid(); }
+  const std::string& error() const { return m_error; }
+  const std::string& slavePath() const { return m_pty.slavePath(); }
+  const SimReport& report() const { return m_report; }
+
+  // Serves the program until requestStop(), a hang-up of --hangup-after, or a
+  // failure of the pseudo-terminal.
+  void run();
+  // Safe from another thread and from a signal handler: it only writes a byte.
+  void requestStop() const;
+
+ private:
+  void onEvent(SimEvent event, const TelegramCheck* telegram);
+  bool serveInput();
+  void serveOutput();
+  void takeStatus(std::uint8_t status);
+  // How long the loop may sleep before the pace or the telegram time-out
+  // wants it back; duration::max() when only the pty or a stop can.
+  BytePacer::Clock::duration sleepLimit(BytePacer::Clock::time_point now) const;
+
+  SimOptions m_options;
+  DeviceProtocol::Listener m_listener;
+  SimReport m_report;
+  DeviceProtocol m_protocol;
+  PtyPair m_pty;
+  platform::UniqueFd m_stopRead;
+  platform::UniqueFd m_stopWrite;
+  std::string m_error;
+  Bytes m_pending;  // answered, not yet written to the program
+  BytePacer m_inPacer;
+  BytePacer m_outPacer;
+  BytePacer::Clock::time_point m_lastInput{};
+};
+
+}  // namespace k36::sim
