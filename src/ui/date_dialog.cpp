@@ -1,0 +1,13 @@
+// The date dialog's place among the module's dialogs and help pages.
+#include "ui/date_dialog.h"
+
+#include "app/caption_ids.h"
+#include "app/resource_ids.h"
+
+namespace k36::ui {
+
+CDateDlg::CDateDlg(const LanguageModule& module, QWidget* parent)
+    : FormatDialog(module, {FormatKind::Date, kDlgDate, kCapDateHelp.control, kHelpDate, 240, 228},
+                   parent) {}
+
+}  // namespace k36::ui

@@ -1,0 +1,72 @@
+// What the time and date dialogs share: preset radio buttons, the own-format
+// box checked at every keystroke, and the status line with its verdict.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <string>
+
+#include "app/language_module.h"
+#include "composer/format_dialog_model.h"
+#include "ui/typed_format.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+
+namespace k36::ui {
+
+// A thin mapper over FormatDialogModel, which holds every rule: the widgets
+// show the model after each event and feed it what the user did. The module
+// must outlive the dialog.
+class FormatDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Shown at the next opening.
+  void setTitle(const QString& title) { m_title = title; }
+  // Opens modally; OK keeps what was chosen, Cancel and the close box go back
+  // to the format and choice of the opening.
+  int runModal();
+
+  std::string currentFormat() const { return m_model.currentFormat(); }
+  int choice() const { return m_model.choice(); }
+  // A format from the settings; the choice is its preset, or the own format.
+  void applyStoredFormat(const std::string& expression);
+  // The first preset, used when no settings could be read.
+  void resetToDefault();
+
+  void reject() override;
+
+ protected:
+  struct Layout {
+    FormatKind kind;
+    int dialog;       // the caption table's dialog number
+    int helpControl;  // the "&Hilfe" button
+    int helpContext;
+    int width;  // dialog units
+    int height;
+  };
+
+  FormatDialog(const LanguageModule& module, const Layout& layout, QWidget* parent);
+
+ private:
+  void addChoices(const Layout& layout);
+  void addOwnFormatBox(int top, const Layout& layout);
+  void addButtons(const Layout& layout);
+  void choiceClicked(int control);
+  void ownFormatEdited(const QString& text);
+  void showOwnFormatBox();
+  void showStatus();
+
+  const LanguageModule& m_module;
+  FormatKind m_kind;
+  FormatDialogModel m_model;
+  QString m_title;
+  TypedFormat m_typed;
+  QButtonGroup* m_choices;
+  QLineEdit* m_ownFormat = nullptr;
+  QLabel* m_status = nullptr;
+};
+
+}  // namespace k36::ui

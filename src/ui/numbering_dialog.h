@@ -1,0 +1,37 @@
+// The numbering dialog: how many digits of the running number an element prints.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <string>
+
+#include "app/language_module.h"
+#include "model/numbering_format.h"
+
+class QComboBox;
+
+namespace k36::ui {
+
+// Dialog 233: a list of the lengths 1 to 8. A length takes effect the moment
+// it is selected, and Cancel does not take it back. The module must outlive
+// the dialog.
+class CNumDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CNumDlg(const LanguageModule& module, QWidget* parent = nullptr);
+
+  void setTitle(const QString& title) { m_title = title; }
+  int runModal();
+
+  void applyNumberingFormat(const std::string& templateText, const std::string& expression);
+  std::string numberingExpression() const { return m_format.numberingExpression(); }
+  std::string numberingTemplate() const { return m_format.numberingTemplate(); }
+
+ private:
+  NumberingFormat m_format;
+  QString m_title;
+  QComboBox* m_lengths;
+};
+
+}  // namespace k36::ui

@@ -1,0 +1,74 @@
+// Message boxes and file dialogs for the core.
+#include "ui/qt_prompter.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "app/resource_ids.h"
+#include "model/cp1252.h"
+#include "ui/file_filter.h"
+
+namespace k36::ui {
+
+namespace {
+
+QString fromCp1252(std::string_view bytes) {
+  const std::string utf8 = cp1252ToUtf8(bytes);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QMessageBox::Icon iconOf(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Error:
+      return QMessageBox::Critical;
+    case MessageKind::Warning:
+      return QMessageBox::Warning;
+    case MessageKind::Information:
+      return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// The dialog's default suffix goes without its dot.
+QString suffixOf(const std::string& extension) {
+  QString suffix = QFile::decodeName(QByteArray::fromStdString(extension));
+  while (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+  return suffix;
+}
+
+}  // namespace
+
+QtPrompter::QtPrompter(QWidget* parent, const LanguageModule& module)
+    : m_parent(parent), m_module(module) {}
+
+void QtPrompter::message(MessageKind kind, std::string_view text, std::string_view title) {
+  QMessageBox box(iconOf(kind), fromCp1252(title), fromCp1252(text), QMessageBox::Ok, m_parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowIcon(m_module.icon(kIconApplication));
+  box.exec();
+}
+
+std::optional<std::string> QtPrompter::chooseOpenFile(const FileDialogRequest& request) {
+  return chooseFile(request, false);
+}
+
+std::optional<std::string> QtPrompter::chooseSaveFile(const FileDialogRequest& request) {
+  return chooseFile(request, true);
+}
+
+std::optional<std::string> QtPrompter::chooseFile(const FileDialogRequest& request, bool save) {
+  QFileDialog dialog(m_parent, fromCp1252(request.title));
+  dialog.setWindowIcon(m_module.icon(kIconApplication));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setNameFilters(qtNameFilters(request.filter));
+  dialog.setDefaultSuffix(suffixOf(request.defaultExtension));
+  if (!request.fileName.empty())
+    dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.fileName)));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+}  // namespace k36::ui
