@@ -49,6 +49,12 @@ std::size_t readBytes(SerialPort& port, std::uint8_t* buffer, std::size_t length
   return count;
 }
 
+int outputHeld(SerialPort& port) {
+  const bool held = port.m_line.outputHeld(after(kOutputHeldCheck));
+  port.m_lastError = port.m_line.error();
+  return held ? 1 : 0;
+}
+
 int closePort(SerialPort& port) {
   port.m_line.close();
   return 1;

@@ -37,6 +37,7 @@ class SerialPort {
   friend int writeBytes(SerialPort& port, const std::uint8_t* data, std::size_t length);
   friend std::size_t readBytes(SerialPort& port, std::uint8_t* buffer, std::size_t length);
   friend int closePort(SerialPort& port);
+  friend int outputHeld(SerialPort& port);
 
   platform::SerialLine m_line;
   std::string m_lastError;
@@ -56,6 +57,13 @@ int writeBytes(SerialPort& port, const std::uint8_t* data, std::size_t length);
 // The count of bytes that arrived within readTimeout(length), at most
 // length; 0 when the port failed or is not open.
 std::size_t readBytes(SerialPort& port, std::uint8_t* buffer, std::size_t length);
+
+// How long outputHeld gives an open port to take output.
+inline constexpr std::chrono::milliseconds kOutputHeldCheck{50};
+
+// 1 when the port does not take output within kOutputHeldCheck, as when the
+// device has sent Xoff (or the port is closed or gone); else 0.
+int outputHeld(SerialPort& port);
 
 // Closes the port if it is open; always 1.
 int closePort(SerialPort& port);

@@ -51,6 +51,7 @@ inline constexpr int kStrTooManyChars = 152;
 inline constexpr int kStrTooManyBlocks = 153;
 inline constexpr int kStrSerial = 154;
 inline constexpr int kStrInactive = 155;
+inline constexpr int kStrTooManyDescriptors = 156;
 inline constexpr int kStrText = 148;
 
 }  // namespace k36

@@ -56,6 +56,8 @@ StringTable StringTable::german() {
   t.set(kStrTooManyBlocks, "Zu Viele Bl\xF6" "cke");
   t.set(kStrSerial, "Seriell");
   t.set(kStrInactive, "Inaktiv");
+  t.set(kStrTooManyDescriptors,
+        "Der Abdruck %d hat zu viele Elemente und wird nicht \xFC" "bertragen.");
   return t;
 }
 

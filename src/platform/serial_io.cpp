@@ -114,4 +114,9 @@ SerialIoResult writeWithin(int fd, const std::uint8_t* data, std::size_t length,
   return waitUntilSent(fd, count, deadline);
 }
 
+bool becomesWritable(int fd, SerialClock::time_point deadline) {
+  const Readiness ready = waitReady(fd, POLLOUT, deadline);
+  return ready.status == SerialIoStatus::Complete && (ready.events & POLLOUT);
+}
+
 }  // namespace k36::platform

@@ -31,4 +31,8 @@ SerialIoResult readWithin(int fd, std::uint8_t* buffer, std::size_t length,
 SerialIoResult writeWithin(int fd, const std::uint8_t* data, std::size_t length,
                            SerialClock::time_point deadline);
 
+// Whether the line takes output before the deadline. The kernel has no flag
+// for "stopped by Xoff"; a line held that way simply never becomes writable.
+bool becomesWritable(int fd, SerialClock::time_point deadline);
+
 }  // namespace k36::platform

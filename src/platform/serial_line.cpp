@@ -116,6 +116,16 @@ bool SerialLine::write(const std::uint8_t* data, std::size_t length,
   return result.status == SerialIoStatus::Complete;
 }
 
+bool SerialLine::outputHeld(SerialClock::time_point deadline) {
+  if (!isOpen()) {
+    m_error = "The port is not open";
+    return true;
+  }
+  const bool held = !becomesWritable(m_fd.get(), deadline);
+  m_error = held ? "Output to " + m_path + " is held by the device (Xoff)" : std::string();
+  return held;
+}
+
 void SerialLine::close() {
   if (!isOpen()) return;
   static_cast<void>(::ioctl(m_fd.get(), TIOCNXCL));

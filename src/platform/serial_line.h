@@ -34,6 +34,9 @@ class SerialLine {
   std::size_t read(std::uint8_t* buffer, std::size_t length, SerialClock::time_point deadline);
   // True when every byte has left the output queue by the deadline.
   bool write(const std::uint8_t* data, std::size_t length, SerialClock::time_point deadline);
+  // True when the line does not take output by the deadline: held by the
+  // device's Xoff, or gone.
+  bool outputHeld(SerialClock::time_point deadline);
   void close();
 
   bool isOpen() const { return m_fd.valid(); }

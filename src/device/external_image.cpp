@@ -1,0 +1,43 @@
+// Reading, checking and framing a file of external imprints.
+#include "device/external_image.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "model/string_ids.h"
+#include "model/string_table.h"
+#include "platform/file_access.h"
+#include "storage/prompter.h"
+
+namespace k36 {
+
+ExternalImageRead readExternalImage(const std::string& path, ExternalImage& image) {
+  std::string content;
+  if (platform::readFile(path, content, kExternalImageSize) != platform::ReadResult::Ok) {
+    return ExternalImageRead::Unreadable;
+  }
+  ExternalImage read{};
+  std::copy(content.begin(), content.end(), read.begin());
+  if (!isExternalImage(read)) return ExternalImageRead::Invalid;
+  image = read;
+  return ExternalImageRead::Ok;
+}
+
+bool loadExternalImage(const std::string& path, ExternalImage& image, Prompter& prompter,
+                       const StringTable& strings) {
+  const ExternalImageRead read = readExternalImage(path, image);
+  if (read == ExternalImageRead::Invalid) {
+    prompter.message(MessageKind::Error, strings.text(kStrInvalidFile), strings.text(kStrError));
+  }
+  return read == ExternalImageRead::Ok;
+}
+
+bool isExternalImage(const ExternalImage& image) {
+  return std::string_view(image.data(), kImageMagic.size()) == kImageMagic;
+}
+
+Telegram externalImageTelegram(const ExternalImage& image) {
+  return frameImageTelegram(std::string_view(image.data(), kTelegramPayloadSize));
+}
+
+}  // namespace k36

@@ -1,0 +1,46 @@
+// Port lists from the platform scan, and the identification try.
+#include "device/port_discovery.h"
+
+#include "device/serial_port.h"
+
+namespace k36 {
+
+PortDiscovery::PortDiscovery(PortRoots roots) : m_roots(std::move(roots)) {}
+
+std::string PortDiscovery::portOf(const std::string& terminal) const {
+  return m_roots.dev + "/" + terminal;
+}
+
+void PortDiscovery::listSerialPorts() {
+  m_listed.clear();
+  m_offered.clear();
+  for (const std::string& terminal : platform::hardwareTerminals(m_roots.sysfs)) {
+    if (m_listed.size() == kMaxListedPorts) break;
+    m_listed.push_back(portOf(terminal));
+  }
+  for (const std::string& name : m_listed) {
+    SerialPort port;
+    if (openPort(port, name, FlowMode::XonXoff) == 1) m_offered.push_back(name);
+    closePort(port);
+  }
+}
+
+std::optional<std::string> PortDiscovery::ftdiPort(std::size_t index) const {
+  const std::vector<std::string> adapters = platform::ftdiAdapterTerminals(m_roots.sysfs);
+  if (index >= adapters.size()) return std::nullopt;
+  return portOf(adapters[index]);
+}
+
+std::optional<std::string> PortDiscovery::scanAdapters() {
+  for (std::size_t index = 0;; ++index) {
+    const std::optional<std::string> port = ftdiPort(index);
+    if (!port || tryPort(*port)) return port;
+  }
+}
+
+bool PortDiscovery::tryPort(const std::string& name) {
+  m_portName = name;
+  return queryIdentification(name, m_identification, &m_lastError);
+}
+
+}  // namespace k36
