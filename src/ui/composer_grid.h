@@ -1,0 +1,123 @@
+// The main window's client area: the palette, the 2 x 20 slot grid, the
+// trash, the counters, the preview lines and the buttons, placed at their
+// dialog-unit positions. It shows what it is told and reports the mouse.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <map>
+
+#include "composer/pointer_place.h"
+#include "model/imprint_set.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace k36 {
+class LanguageModule;
+}
+
+namespace k36::ui {
+
+class FocusOutline;
+
+// Control numbers of the main window, as the language module and the help
+// pages know them.
+inline constexpr int kCtlExit = 2;
+inline constexpr int kCtlTrash = 1052;
+inline constexpr int kCtlTextBox = 1056;
+inline constexpr int kCtlTextSource = 1102;
+inline constexpr int kCtlTimeSource = 1104;
+inline constexpr int kCtlTransfer = 1119;
+inline constexpr int kCtlExternalTransfer = 1120;
+inline constexpr int kCtlPrevious = 1121;
+inline constexpr int kCtlNext = 1122;
+inline constexpr int kCtlWarning = 1180;
+inline constexpr int kCtlPreviewGroup = 1181;
+inline constexpr int kCtlGridGroup = 1182;
+inline constexpr int kCtlDate1Source = 1183;
+inline constexpr int kCtlNumberingSource = 1184;
+inline constexpr int kCtlDate2Source = 1185;
+inline constexpr int kCtlFirstSlotA = 1202;
+inline constexpr int kCtlFirstSlotB = 1222;
+inline constexpr int kCtlRemainingA = 1243;
+inline constexpr int kCtlRemainingB = 1244;
+inline constexpr int kCtlPreviewA = 1245;
+inline constexpr int kCtlPreviewB = 1246;
+
+// Every child lies at the position the layout gives it; children created
+// later lie on top, so a slot or the trash wins over the group box around it.
+class ComposerGrid : public QWidget {
+  Q_OBJECT
+
+ public:
+  ComposerGrid(const LanguageModule& module, QWidget* parent);
+
+  // What lies under a point of this widget: the control, the line zone
+  // (strictly inside the rectangle from a line's first slot to its last)
+  // and whether the point is in the trash zone.
+  PointerPlace placeAt(QPoint point) const;
+  bool inTrashZone(QPoint point) const;
+  // The rectangle of the control under the point, empty when there is none.
+  QRect controlRectAt(QPoint point) const;
+
+  QLineEdit* textBox() const { return m_textBox; }
+  QPushButton* button(int control) const;
+  QWidget* control(int control) const;
+
+  void showSlotIcon(SlotRef slot, int icon);
+  void showTrashIcon(int icon);
+  void showWarning(bool visible, const QString& text);
+  // The counters and the preview lines after a rebuild.
+  void showLines(const ImprintSet& set);
+  void showCaption(const QString& caption);
+  void showNavigation(NavigationState state);
+  void showOutline(QRect rect);
+  void hideOutline();
+
+ signals:
+  void leftPressed(QPoint point);
+  void pointerMoved(QPoint point);
+  void leftReleased(QPoint point);
+  void rightPressed(QPoint point, QPoint globalPoint);
+  void doubleClicked(QPoint point);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void buildPalette();
+  void buildGrid();
+  void buildPreview();
+  void buildButtons();
+  QLabel* addIcon(int control, QRect rect, int icon);
+  QLabel* addLabel(int control, QRect rect, const QString& text);
+  QGroupBox* addGroup(int control, QRect rect, const QString& title);
+  QPushButton* addButton(int control, QRect rect, int icon, int tooltip);
+  void registerControl(QWidget* widget, int control);
+  int controlOf(const QWidget* widget) const;
+  int zoneLineAt(QPoint point) const;
+  QRect lineZone(int line) const;
+
+  const LanguageModule& m_module;
+  std::map<const QWidget*, int> m_controls;
+  std::map<int, QWidget*> m_widgets;
+  std::array<std::array<QLabel*, kPositionsPerLine>, 2> m_slots{};
+  QLineEdit* m_textBox = nullptr;
+  QGroupBox* m_gridGroup = nullptr;
+  QLabel* m_warning = nullptr;
+  QLabel* m_trash = nullptr;
+  std::array<QLabel*, 2> m_remaining{};
+  std::array<QLabel*, 2> m_previews{};
+  FocusOutline* m_outline = nullptr;
+};
+
+}  // namespace k36::ui

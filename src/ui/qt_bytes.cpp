@@ -1,0 +1,18 @@
+// Windows-1252 <-> QString through the core's own conversion table.
+#include "ui/qt_bytes.h"
+
+#include "model/cp1252.h"
+
+namespace k36::ui {
+
+QString fromCp1252(std::string_view bytes) {
+  const std::string utf8 = cp1252ToUtf8(bytes);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::optional<std::string> toCp1252(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return utf8ToCp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+}  // namespace k36::ui
