@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace k36 {
+struct PortRoots;
+}
+
 namespace k36::cli {
 
 inline constexpr int kExitOk = 0;
@@ -18,5 +22,9 @@ int runCheck(const std::string& path, std::ostream& out, std::ostream& err);
 int runRender(const std::string& path, std::ostream& out, std::ostream& err);
 int runFormat(const std::string& kind, const std::string& expression, std::ostream& out,
               std::ostream& err);
+int runImage(const std::string& path, const std::string& imagePath, std::ostream& err);
+int runSend(const std::string& path, const std::string& port, std::ostream& out, std::ostream& err);
+int runInfo(const std::string& port, std::ostream& out, std::ostream& err);
+int runPorts(const PortRoots& roots, std::ostream& out);
 
 }  // namespace k36::cli
