@@ -1,0 +1,36 @@
+// Start-up: language module, splash, main window.
+#include "app/application.h"
+
+#include <QMessageBox>
+#include <optional>
+
+#include "app/language_module.h"
+#include "app/splash.h"
+#include "ui/main_window.h"
+
+namespace k36 {
+
+CMyK36VodexApp::CMyK36VodexApp(int& argc, char** argv) : QApplication(argc, argv) {}
+
+int CMyK36VodexApp::run() {
+  return run(applicationDirPath(), true);
+}
+
+int CMyK36VodexApp::run(const QString& moduleFolder, bool showSplash) {
+  const std::optional<LanguageModule> module = LanguageModule::loadFirst(moduleFolder);
+  if (!module) {
+    // Without a module there is no text in any language but this one.
+    QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromLatin1(kNoModuleText));
+    box.exec();
+    return 1;
+  }
+  if (showSplash) {
+    CKalvorLogo logo(*module);
+    logo.exec();
+  }
+  ui::CMyK36VodexDlg window(*module);
+  if (window.openWindow()) window.exec();
+  return 0;
+}
+
+}  // namespace k36

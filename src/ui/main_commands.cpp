@@ -1,0 +1,176 @@
+// The menu, the buttons, the context menu and the double-click on the
+// palette: every command of the window and where it goes.
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/caption_ids.h"
+#include "app/resource_ids.h"
+#include "model/string_ids.h"
+#include "ui/composer_grid.h"
+#include "ui/help.h"
+#include "ui/main_window.h"
+#include "ui/qt_bytes.h"
+#include "ui/text_box_filter.h"
+#include "ui/text_dialog.h"
+
+namespace k36::ui {
+namespace {
+
+struct MenuItem {
+  CaptionId caption;
+  int command;
+};
+
+// A caption as a label shows it: without the mnemonic marks.
+QString plainCaption(QString caption) {
+  return caption.remove(QLatin1Char('&'));
+}
+
+}  // namespace
+
+void CMyK36VodexDlg::buildMenu() {
+  auto* bar = new QMenuBar(this);
+  const auto addMenu = [&](CaptionId title, std::initializer_list<MenuItem> items) {
+    QMenu* menu = bar->addMenu(m_module.caption(title));
+    for (const MenuItem& item : items)
+      menu->addAction(m_module.caption(item.caption), this,
+                      [this, id = item.command] { command(id); });
+  };
+  addMenu(kCapMenuImprints, {{kCapMenuOpen, kCmdOpen},
+                             {kCapMenuSaveAs, kCmdSaveAs},
+                             {kCapMenuTransfer, kCmdTransfer},
+                             {kCapMenuExit, kCmdExit}});
+  addMenu(kCapMenuSettings, {{kCapMenuPortSettings, kCmdPortSettings}});
+  addMenu(kCapMenuHelp, {{kCapMenuHelpContents, kCmdHelp}, {kCapMenuInfo, kCmdInfo}});
+  layout()->setMenuBar(bar);
+}
+
+void CMyK36VodexDlg::connectButtons() {
+  const auto onClick = [this](int control, auto action) {
+    connect(m_grid->button(control), &QPushButton::clicked, this, action);
+  };
+  onClick(kCtlTransfer, [this] { deviceCommand(kCtlTransfer); });
+  onClick(kCtlExternalTransfer, [this] { deviceCommand(kCtlExternalTransfer); });
+  onClick(kCtlExit, [this] { reject(); });
+  onClick(kCtlPrevious, [this] { navigate(Direction::Previous); });
+  onClick(kCtlNext, [this] { navigate(Direction::Next); });
+}
+
+// Identifiers of the command range that no entry uses do nothing.
+void CMyK36VodexDlg::command(int id) {
+  switch (id) {
+    case kCmdOpen:
+      openImprints();
+      break;
+    case kCmdSaveAs:
+      saveImprintsAs();
+      break;
+    case kCmdExit:
+      reject();
+      break;
+    case kCmdHelp:
+      openHelp(m_module, kHelpStart);
+      break;
+    case kCmdTransfer:
+    case kCmdPortSettings:
+    case kCmdInfo:
+      deviceCommand(id);
+      break;
+    default:
+      break;
+  }
+}
+
+// Until the device link joins the window, each of its commands names itself
+// in a notice.
+void CMyK36VodexDlg::deviceCommand(int id) {
+  const bool transfer = id == kCmdTransfer || id == kCtlTransfer;
+  if (transfer && !m_set.unchanged() && m_copy.writable()) m_copy.storeImprint(m_set);
+  QString name;
+  if (transfer) name = m_module.text(kStrTooltipTransfer);
+  if (id == kCtlExternalTransfer) name = m_module.text(kStrTooltipExternal);
+  if (id == kCmdPortSettings) name = plainCaption(m_module.caption(kCapMenuPortSettings));
+  if (id == kCmdInfo) name = plainCaption(m_module.caption(kCapMenuInfo));
+  if (name.isEmpty()) return;
+  m_prompter.message(MessageKind::Information, toCp1252(name).value_or(std::string()),
+                     kWindowTitle);
+}
+
+void CMyK36VodexDlg::navigate(Direction direction) {
+  switch (m_copy.goToImprint(m_set, direction)) {
+    case NavigationResult::Moved:
+    case NavigationResult::DamagedReset:
+      showImprint();
+      break;
+    case NavigationResult::DamagedClose:
+      closeAtOnce();
+      break;
+    case NavigationResult::Impossible:
+      break;
+  }
+}
+
+void CMyK36VodexDlg::openImprints() {
+  if (m_files.importImprintFile(m_set, m_settings.exportPath) == FileCommandResult::Done)
+    showImprint();
+}
+
+void CMyK36VodexDlg::saveImprintsAs() {
+  m_files.saveImprintFileAs(m_set, m_settings.exportPath);
+}
+
+void CMyK36VodexDlg::contextMenu(QPoint point, QPoint globalPoint) {
+  const std::optional<MenuEntry> entry = m_menu.open(m_grid->placeAt(point), m_drag.active());
+  if (!entry) return;
+  QMenu menu(this);
+  QAction* action = menu.addAction(m_module.text(entry->textId));
+  action->setEnabled(entry->enabled);
+  if (entry->highlight) m_grid->showSlotIcon(entry->highlight->slot, entry->highlight->icon);
+  const QAction* chosen = menu.exec(globalPoint);
+  if (entry->highlight) showSlots();
+  if (chosen == action) perform(m_menu.command(entry->command));
+}
+
+void CMyK36VodexDlg::doubleClicked(QPoint point) {
+  perform(m_menu.doubleClick(m_grid->placeAt(point).target));
+}
+
+void CMyK36VodexDlg::perform(const CommandAction& action) {
+  if (action.dialog != PropertyDialog::None) runPropertyDialog(action);
+  if (action.emptyTextBox) m_textBox->setContents(std::string());
+  if (action.redraw) showSlots();
+  if (action.dialog != PropertyDialog::None || action.redraw) showLines();
+}
+
+void CMyK36VodexDlg::runPropertyDialog(const CommandAction& action) {
+  const QString title = m_module.text(action.titleId);
+  switch (action.dialog) {
+    case PropertyDialog::Text: {
+      CTextDlg dialog(m_module, this);
+      dialog.setTitle(title);
+      dialog.runModal();
+      break;
+    }
+    case PropertyDialog::Time:
+      m_clockDlg.setTitle(title);
+      m_clockDlg.runModal();
+      break;
+    case PropertyDialog::Date:
+      m_dateDlg.setTitle(title);
+      m_dateDlg.runModal();
+      break;
+    case PropertyDialog::Numbering:
+      m_numDlg.setTitle(title);
+      m_numDlg.runModal();
+      break;
+    case PropertyDialog::None:
+      return;
+  }
+  NumberingFormat numbering;
+  numbering.applyNumberingFormat(m_numDlg.numberingTemplate(), m_numDlg.numberingExpression());
+  m_menu.dialogClosed(action, numbering);
+}
+
+}  // namespace k36::ui

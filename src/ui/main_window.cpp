@@ -1,0 +1,106 @@
+// The window's construction and what it shows of the current imprint.
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include "app/caption_ids.h"
+#include "storage/file_locations.h"
+#include "ui/composer_grid.h"
+#include "ui/qt_bytes.h"
+#include "ui/qt_prompter.h"
+#include "ui/text_box_filter.h"
+
+namespace k36::ui {
+namespace {
+
+// The layout's dialog font; the nearest sans-serif stands in when it is missing.
+QFont dialogFont() {
+  QFont font(QStringLiteral("Microsoft Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(8);
+  return font;
+}
+
+}  // namespace
+
+CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, QWidget* parent)
+    : CMyK36VodexDlg(module, nullptr, parent) {}
+
+CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, Prompter& prompter, QWidget* parent)
+    : CMyK36VodexDlg(module, &prompter, parent) {}
+
+CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, Prompter* prompter, QWidget* parent)
+    : QDialog(parent),
+      m_module(module),
+      m_ownPrompter(prompter ? nullptr : std::make_unique<QtPrompter>(this, module)),
+      m_prompter(prompter ? *prompter : *m_ownPrompter),
+      m_preview(module.strings()),
+      m_set(m_preview, module.strings()),
+      m_copy(locateWorkingCopy(m_folders), m_prompter, module.strings()),
+      m_files(m_copy, m_prompter, module.strings()),
+      m_settingsFile(settingsFilePath(m_folders)),
+      m_drag(m_set, m_prompter, module.strings()),
+      m_menu(m_set),
+      m_clockDlg(module, this),
+      m_dateDlg(module, this),
+      m_numDlg(module, this) {
+  setWindowTitle(module.caption(kCapMainTitle));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(dialogFont());
+  m_grid = new ComposerGrid(module, this);
+  m_textBox = new TextBoxFilter(m_grid->textBox());
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(m_grid);
+  buildMenu();
+  connectButtons();
+  connect(m_grid, &ComposerGrid::leftPressed, this, &CMyK36VodexDlg::leftPressed);
+  connect(m_grid, &ComposerGrid::pointerMoved, this, &CMyK36VodexDlg::pointerMoved);
+  connect(m_grid, &ComposerGrid::leftReleased, this, &CMyK36VodexDlg::leftReleased);
+  connect(m_grid, &ComposerGrid::rightPressed, this, &CMyK36VodexDlg::contextMenu);
+  connect(m_grid, &ComposerGrid::doubleClicked, this, &CMyK36VodexDlg::doubleClicked);
+  connect(&m_timer, &QTimer::timeout, this, &CMyK36VodexDlg::minuteTick);
+  qApp->installEventFilter(this);
+}
+
+CMyK36VodexDlg::~CMyK36VodexDlg() {
+  if (m_cursorShown != DragController::kCursorNormal) QApplication::restoreOverrideCursor();
+}
+
+void CMyK36VodexDlg::showSlots() {
+  for (int line : {kLineA, kLineB})
+    for (int position = 1; position <= kPositionsPerLine; ++position) {
+      const SlotRef slot{line, position};
+      m_grid->showSlotIcon(slot, m_drag.slotIcon(slot));
+    }
+}
+
+void CMyK36VodexDlg::showLines() {
+  m_grid->showLines(m_set);
+}
+
+void CMyK36VodexDlg::showImprint() {
+  showSlots();
+  showLines();
+  m_grid->showCaption(fromCp1252(m_set.caption()));
+  m_grid->showNavigation(ImprintSet::navigationState(m_set.currentNumber()));
+}
+
+PaletteValues CMyK36VodexDlg::paletteValues() const {
+  return {m_textBox->contents(), m_clockDlg.currentFormat(), m_dateDlg.currentFormat(),
+          m_numDlg.numberingExpression()};
+}
+
+// Rebuilt when the minute turns; the preview shows template letters, so the
+// rebuild keeps what is shown.
+void CMyK36VodexDlg::minuteTick() {
+  if (!m_ticker.tick(QTime::currentTime().minute())) return;
+  m_set.rebuildLines();
+  showLines();
+}
+
+}  // namespace k36::ui

@@ -1,0 +1,148 @@
+// The program's one window: the composer of the current imprint, its menu,
+// its commands, and its opening and closing sequences.
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <QTimer>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "app/language_module.h"
+#include "composer/context_menu.h"
+#include "composer/drag_controller.h"
+#include "composer/minute_ticker.h"
+#include "model/imprint_set.h"
+#include "model/preview.h"
+#include "platform/single_instance.h"
+#include "platform/user_folders.h"
+#include "storage/file_commands.h"
+#include "storage/program_settings.h"
+#include "storage/settings_file.h"
+#include "storage/working_copy.h"
+#include "ui/clock_dialog.h"
+#include "ui/date_dialog.h"
+#include "ui/numbering_dialog.h"
+
+class QKeyEvent;
+
+namespace k36::ui {
+
+class ComposerGrid;
+class TextBoxFilter;
+
+// The title of the window's own notices, whatever the language.
+inline constexpr std::string_view kWindowTitle = "K36 Vodex easy";
+
+// Menu and button commands of the window.
+inline constexpr int kCmdSaveAs = 32775;
+inline constexpr int kCmdTransfer = 32774;
+inline constexpr int kCmdOpen = 32776;
+inline constexpr int kCmdExit = 32777;
+inline constexpr int kCmdHelp = 32789;
+inline constexpr int kCmdInfo = 32790;
+inline constexpr int kCmdPortSettings = 32791;
+
+// Owns for the whole run the current imprint, the working copy, the settings,
+// the property dialogs and the single-instance guard. The composer's rules
+// live in the drag controller and the context-menu model; the window
+// hit-tests the pointer, feeds them places and mirrors their state.
+class CMyK36VodexDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Messages and file dialogs are shown as Qt boxes.
+  explicit CMyK36VodexDlg(const LanguageModule& module, QWidget* parent = nullptr);
+  // Messages and file dialogs go to the prompter, which must outlive the window.
+  CMyK36VodexDlg(const LanguageModule& module, Prompter& prompter, QWidget* parent = nullptr);
+  ~CMyK36VodexDlg() override;
+
+  // The opening sequence: settings, working copy, current imprint, the
+  // single-instance guard, the first rebuild and the minute timer. False when
+  // the window must end at once; the user has been told why, and nothing is
+  // stored or written on the way out.
+  bool openWindow();
+
+  const ImprintSet& imprintSet() const { return m_set; }
+  ComposerGrid& grid() const { return *m_grid; }
+
+ public slots:
+  // The device link's commands: transfer (which stores a changed imprint
+  // first), external imprints, port settings and the information box.
+  void deviceCommand(int id);
+
+ protected:
+  // The keyboard and the mouse wheel of every control in the window.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The cancel handler, which "&Beenden", the exit button and the close box reach.
+  void reject() override;
+
+ private:
+  CMyK36VodexDlg(const LanguageModule& module, Prompter* prompter, QWidget* parent);
+
+  // main_window.cpp
+  void showSlots();
+  void showLines();
+  void showImprint();
+  PaletteValues paletteValues() const;
+  void minuteTick();
+
+  // window_startup.cpp
+  void applySettings();
+  void collectSettings();
+  void closeAtOnce();
+
+  // main_commands.cpp
+  void buildMenu();
+  void connectButtons();
+  void command(int id);
+  void navigate(Direction direction);
+  void openImprints();
+  void saveImprintsAs();
+  void contextMenu(QPoint point, QPoint globalPoint);
+  void doubleClicked(QPoint point);
+  void perform(const CommandAction& action);
+  void runPropertyDialog(const CommandAction& action);
+
+  // window_keys.cpp
+  bool keyDown(const QKeyEvent& event);
+  bool pressNavigation(int control, Direction direction);
+
+  // drag_wiring.cpp
+  void leftPressed(QPoint point);
+  void pointerMoved(QPoint point);
+  void leftReleased(QPoint point);
+  void cancelDrag();
+  void finishDrag(const ReleaseResult& result);
+  void mirrorDrag();
+  void showCursor(int cursor);
+
+  const LanguageModule& m_module;
+  std::unique_ptr<Prompter> m_ownPrompter;
+  Prompter& m_prompter;
+  Preview m_preview;
+  ImprintSet m_set;
+  platform::SystemUserFolders m_folders;
+  WorkingCopy m_copy;
+  FileCommands m_files;
+  SettingsFile m_settingsFile;
+  ProgramSettings m_settings;
+  DragController m_drag;
+  ContextMenuModel m_menu;
+  MinuteTicker m_ticker;
+  CClockDlg m_clockDlg;
+  CDateDlg m_dateDlg;
+  CNumDlg m_numDlg;
+  std::optional<platform::SingleInstanceLock> m_lock;
+  QTimer m_timer;
+  ComposerGrid* m_grid = nullptr;
+  TextBoxFilter* m_textBox = nullptr;
+  bool m_open = false;  // opened, and not yet closed
+  int m_cursorShown = DragController::kCursorNormal;
+  QPoint m_lastPoint;
+  QRect m_outline;
+};
+
+}  // namespace k36::ui

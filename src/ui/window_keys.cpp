@@ -1,0 +1,77 @@
+// The keyboard and the mouse wheel, seen before any control of the window.
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "app/resource_ids.h"
+#include "ui/composer_grid.h"
+#include "ui/help.h"
+#include "ui/main_window.h"
+
+namespace k36::ui {
+namespace {
+
+constexpr int kButtonDownMilliseconds = 50;
+
+// The keys that reach a window's system menu and menu bar.
+bool isSystemKey(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Alt || event.key() == Qt::Key_F10 ||
+         event.modifiers().testFlag(Qt::AltModifier);
+}
+
+bool belongsTo(const QObject* watched, const QWidget* window) {
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  return widget != nullptr && widget->window() == window;
+}
+
+}  // namespace
+
+// Dialogs opened from the window are windows of their own and keep their keys.
+bool CMyK36VodexDlg::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type != QEvent::KeyPress && type != QEvent::Wheel) || !belongsTo(watched, this))
+    return false;
+  if (type == QEvent::KeyPress) return keyDown(*static_cast<QKeyEvent*>(event));
+  // A turn away from the user goes up, towards the user (or none) down.
+  const bool up = static_cast<QWheelEvent*>(event)->angleDelta().y() > 0;
+  const QKeyEvent key(QEvent::KeyPress, up ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+  keyDown(key);
+  return true;
+}
+
+// True when the key is used up here; the others take their normal way.
+bool CMyK36VodexDlg::keyDown(const QKeyEvent& event) {
+  if (m_drag.active()) {
+    if (isSystemKey(event)) cancelDrag();
+    return true;
+  }
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Alt:
+      return true;
+    case Qt::Key_Up:
+      return pressNavigation(kCtlPrevious, Direction::Previous);
+    case Qt::Key_Down:
+      return pressNavigation(kCtlNext, Direction::Next);
+    case Qt::Key_F1:
+      openHelp(m_module, kHelpMainWindow);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The button shows itself pressed for a moment, as if it had been clicked.
+bool CMyK36VodexDlg::pressNavigation(int control, Direction direction) {
+  QPushButton* button = m_grid->button(control);
+  if (!button->isEnabled()) return false;
+  button->setDown(true);
+  QTimer::singleShot(kButtonDownMilliseconds, button, [button] { button->setDown(false); });
+  navigate(direction);
+  return true;
+}
+
+}  // namespace k36::ui
