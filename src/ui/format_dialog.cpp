@@ -9,10 +9,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "model/cp1252.h"
 #include "model/string_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/help.h"
+#include "ui/qt_bytes.h"
 
 namespace k36::ui {
 
@@ -34,11 +34,6 @@ constexpr int kButtonGap = 4;
 
 const QColor kWrongColour(255, 50, 50);
 const QColor kOtherColour(50, 50, 255);
-
-QString fromCp1252(const std::string& bytes) {
-  const std::string utf8 = cp1252ToUtf8(bytes);
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // Captions, example and status are shown as they stand: a typed "<b>" is
 // text, not markup.

@@ -6,17 +6,12 @@
 #include <QMessageBox>
 
 #include "app/resource_ids.h"
-#include "model/cp1252.h"
 #include "ui/file_filter.h"
+#include "ui/qt_bytes.h"
 
 namespace k36::ui {
 
 namespace {
-
-QString fromCp1252(std::string_view bytes) {
-  const std::string utf8 = cp1252ToUtf8(bytes);
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QMessageBox::Icon iconOf(MessageKind kind) {
   switch (kind) {

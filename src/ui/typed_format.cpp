@@ -4,17 +4,9 @@
 #include <QList>
 
 #include "model/cp1252.h"
+#include "ui/qt_bytes.h"
 
 namespace k36::ui {
-
-namespace {
-
-QString fromCp1252(const std::string& bytes) {
-  const std::string utf8 = cp1252ToUtf8(bytes);
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-}  // namespace
 
 TypedFormat::TypedFormat(const QString& text) {
   const QList<uint> codePoints = text.toUcs4();
