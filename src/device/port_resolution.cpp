@@ -48,12 +48,8 @@ Resolution resolveThroughChoice(PortDiscovery& discovery, SettingsStore& setting
 
 Resolution resolvePort(PortDiscovery& discovery, SettingsStore& settings,
                        const PortChooser& choose) {
-  std::string usb;
-  const bool usbMode = settings.readSetting(kSettingFtdiUsb, usb) == 1 && usb == kOn;
+  const StoredPort stored = readStoredPort(settings);
   discovery.listSerialPorts();
-  StoredPort stored;
-  stored.usbMode = usbMode;
-  stored.portRead = settings.readSetting(kSettingComPort, stored.port) == 1;
 
   if (stored.portRead && discovery.tryPort(stored.port)) return Resolution::Ready;
   if (stored.usbMode) {

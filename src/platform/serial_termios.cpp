@@ -38,7 +38,9 @@ bool configureSerialLine(int fd, SerialFlow flow) {
   if (::cfsetispeed(&settings, B9600) != 0 || ::cfsetospeed(&settings, B9600) != 0) return false;
   // Flushed before the new settings take effect, so that a flow-control byte
   // the device sends in answer to them is not thrown away with stale input.
-  if (::tcflush(fd, TCIOFLUSH) != 0) return false;
+  // Output is kept: the last bytes of the exchange before (an ACK, the end of
+  // a telegram) may not have reached the device yet.
+  if (::tcflush(fd, TCIFLUSH) != 0) return false;
   return ::tcsetattr(fd, TCSANOW, &settings) == 0;
 }
 

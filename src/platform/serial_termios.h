@@ -9,7 +9,7 @@ enum class SerialFlow { XonXoff, None };
 inline constexpr unsigned char kXon = 0x11;
 inline constexpr unsigned char kXoff = 0x13;
 
-// Discards what is queued in both directions, then applies the settings.
+// Discards stale input, then applies the settings.
 // False with errno set when the descriptor is no terminal or refuses them.
 bool configureSerialLine(int fd, SerialFlow flow);
 

@@ -43,6 +43,22 @@ struct ScriptedDialog {
   std::vector<Opening> openings;
 };
 
+// Settings holding the two port values that are given.
+test::MemorySettings portSettings(const std::optional<std::string>& usb,
+                                  const std::optional<std::string>& port) {
+  test::MemorySettings settings;
+  if (usb) settings.values[std::string(kSettingFtdiUsb)] = *usb;
+  if (port) settings.values[std::string(kSettingComPort)] = *port;
+  return settings;
+}
+
+// A dialog that gives one answer (nothing: Cancel).
+ScriptedDialog dialogAnswering(const std::optional<std::string>& choice) {
+  ScriptedDialog dialog;
+  dialog.answers = {choice};
+  return dialog;
+}
+
 class PortResolutionTest : public ::testing::Test {
  protected:
   PortResolutionTest() {
@@ -55,8 +71,7 @@ class PortResolutionTest : public ::testing::Test {
   }
 
   void store(const std::string& usb, const std::optional<std::string>& port) {
-    settings.values[std::string(kSettingFtdiUsb)] = usb;
-    if (port) settings.values[std::string(kSettingComPort)] = *port;
+    settings = portSettings(usb, port);
   }
 
   Resolution resolve() { return resolvePort(discovery, settings, dialog.chooser()); }
@@ -157,11 +172,8 @@ TEST_F(PortResolutionTest, WhatTheDialogOpensWithAndWhatAChoiceWrites) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PortDiscovery fresh(PortRoots{tree.sysfs, tree.dev});
-    test::MemorySettings stored;
-    stored.values[std::string(kSettingFtdiUsb)] = c.usb;
-    if (c.stored) stored.values[std::string(kSettingComPort)] = *c.stored;
-    ScriptedDialog choosing;
-    choosing.answers = {c.choice};
+    test::MemorySettings stored = portSettings(c.usb, c.stored);
+    ScriptedDialog choosing = dialogAnswering(c.choice);
     EXPECT_EQ(resolvePort(fresh, stored, choosing.chooser()), c.resolution);
     ASSERT_EQ(choosing.openings.size(), 1u);
     EXPECT_EQ(choosing.openings[0].initialSelection, c.initialSelection);
@@ -195,11 +207,8 @@ TEST_F(PortResolutionTest, PortSettingsCommand) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::MemorySettings stored;
-    if (c.usb) stored.values[std::string(kSettingFtdiUsb)] = *c.usb;
-    if (c.stored) stored.values[std::string(kSettingComPort)] = *c.stored;
-    ScriptedDialog choosing;
-    choosing.answers = {c.choice};
+    test::MemorySettings stored = portSettings(c.usb, c.stored);
+    ScriptedDialog choosing = dialogAnswering(c.choice);
     EXPECT_EQ(portSettingsCommand(discovery, stored, choosing.chooser()), c.choice);
     ASSERT_EQ(choosing.openings.size(), 1u);
     EXPECT_EQ(choosing.openings[0].initialSelection, c.initialSelection);
