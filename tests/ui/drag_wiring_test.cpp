@@ -1,0 +1,147 @@
+// Dragging with real mouse events: palette to grid, the hover preview, the
+// trash, the text box, the warning label and the cancel by a system key.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "window_fixture.h"
+
+namespace k36::test {
+namespace {
+
+using ui::kCtlDate1Source;
+using ui::kCtlNumberingSource;
+using ui::kCtlPreviewA;
+using ui::kCtlRemainingA;
+using ui::kCtlTextBox;
+using ui::kCtlTextSource;
+using ui::kCtlTimeSource;
+using ui::kCtlTrash;
+using ui::kCtlWarning;
+
+constexpr int kText = 162;
+constexpr int kTime = 156;
+constexpr int kEmpty = 240;
+constexpr int kPlaceholder = 151;
+
+class DragWiringTest : public WindowFixture {
+ protected:
+  void SetUp() override { ASSERT_TRUE(open()); }
+  // Line A's slots 1 to n show these icons.
+  void expectLineA(std::initializer_list<int> icons) {
+    int position = 1;
+    for (int icon : icons) {
+      EXPECT_TRUE(shows(slotControl(kLineA, position), icon)) << "position " << position;
+      ++position;
+    }
+  }
+};
+
+TEST_F(DragWiringTest, TimeSourceDroppedOnSlotThreeOfLineA) {
+  drag(kCtlTimeSource, slotControl(kLineA, 3));
+  EXPECT_EQ(set().at({kLineA, 3}).kind, ElementKind::Time);
+  EXPECT_FALSE(set().unchanged());
+  expectLineA({kEmpty, kEmpty, kTime, kEmpty});
+  EXPECT_EQ(labelText(kCtlPreviewA), QStringLiteral("  hh:mm"));
+  EXPECT_EQ(labelText(kCtlRemainingA), QStringLiteral("13"));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DragWiringTest, HoverShiftsTheNeighboursAndLeavingRestoresThem) {
+  typeText(QStringLiteral("ab"));
+  drag(kCtlTextSource, slotControl(kLineA, 1));
+  drag(kCtlTimeSource, slotControl(kLineA, 2));
+  expectLineA({kText, kTime, kEmpty});
+
+  press(centre(kCtlNumberingSource));
+  moveTo(centre(slotControl(kLineA, 1)));
+  expectLineA({kPlaceholder, kText, kTime});
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+
+  moveTo(centre(kCtlNumberingSource));
+  expectLineA({kText, kTime, kEmpty});
+  release(centre(kCtlNumberingSource));
+  EXPECT_EQ(set().at({kLineA, 1}).expression, "\"AB\"");
+  EXPECT_EQ(set().at({kLineA, 2}).kind, ElementKind::Time);
+  EXPECT_TRUE(set().at({kLineA, 3}).empty());
+  EXPECT_TRUE(set().kindAvailable(ElementKind::Numbering));
+  EXPECT_EQ(labelText(kCtlPreviewA), QStringLiteral("ABhh:mm"));
+}
+
+TEST_F(DragWiringTest, DropOnTheTrashRemovesAndFreesTheKind) {
+  drag(kCtlTimeSource, slotControl(kLineA, 3));
+  press(centre(slotControl(kLineA, 3)));
+  EXPECT_TRUE(shows(slotControl(kLineA, 3), kPlaceholder));
+  moveTo(centre(kCtlTrash));
+  EXPECT_TRUE(shows(kCtlTrash, 161));
+  release(centre(kCtlTrash));
+  EXPECT_TRUE(shows(kCtlTrash, 160));
+  EXPECT_TRUE(set().at({kLineA, 3}).empty());
+  EXPECT_TRUE(set().kindAvailable(ElementKind::Time));
+  EXPECT_TRUE(shows(slotControl(kLineA, 3), kEmpty));
+  EXPECT_EQ(labelText(kCtlPreviewA), QString());
+}
+
+TEST_F(DragWiringTest, ReleaseOutsideTheLinesPutsAGridElementBack) {
+  drag(kCtlTimeSource, slotControl(kLineA, 3));
+  drag(slotControl(kLineA, 3), kCtlPreviewA);
+  EXPECT_EQ(set().at({kLineA, 3}).kind, ElementKind::Time);
+  EXPECT_TRUE(shows(slotControl(kLineA, 3), kTime));
+  EXPECT_EQ(labelText(kCtlPreviewA), QStringLiteral("  hh:mm"));
+}
+
+TEST_F(DragWiringTest, TextDraggedBackIntoTheTextBox) {
+  typeText(QStringLiteral("muster"));
+  drag(kCtlTextSource, slotControl(kLineA, 1));
+  grid().textBox()->clear();
+  drag(slotControl(kLineA, 1), kCtlTextBox);
+  EXPECT_EQ(grid().textBox()->text(), QStringLiteral("MUSTER"));
+  EXPECT_EQ(grid().textBox()->cursorPosition(), 6);
+  EXPECT_TRUE(set().at({kLineA, 1}).empty());
+  EXPECT_TRUE(shows(slotControl(kLineA, 1), kEmpty));
+}
+
+TEST_F(DragWiringTest, ElementThatDoesNotFitWarnsInRedAndIsUndone) {
+  typeText(QStringLiteral("abcdefghijklmnopqrst"));
+  drag(kCtlTextSource, slotControl(kLineA, 1));
+  press(centre(kCtlTimeSource));
+  moveTo(centre(slotControl(kLineA, 2)));
+  QWidget* warning = grid().control(kCtlWarning);
+  EXPECT_TRUE(warning->isVisible());
+  EXPECT_EQ(labelText(kCtlWarning), QStringLiteral("Zu Viele Zeichen"));
+  EXPECT_EQ(warning->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  release(centre(slotControl(kLineA, 2)));
+  EXPECT_FALSE(warning->isVisible());
+  EXPECT_TRUE(set().at({kLineA, 2}).empty());
+  EXPECT_TRUE(set().kindAvailable(ElementKind::Time));
+}
+
+TEST_F(DragWiringTest, AltDuringADragPutsTheElementBack) {
+  drag(kCtlTimeSource, slotControl(kLineA, 3));
+  press(centre(slotControl(kLineA, 3)));
+  moveTo(centre(slotControl(kLineB, 5)));
+  QTest::keyClick(grid().textBox(), Qt::Key_A);  // swallowed during a drag
+  QTest::keyClick(&window(), Qt::Key_Alt);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(set().at({kLineA, 3}).kind, ElementKind::Time);
+  EXPECT_TRUE(set().at({kLineB, 5}).empty());
+  EXPECT_TRUE(shows(slotControl(kLineB, 5), kEmpty));
+  EXPECT_EQ(grid().textBox()->text(), QString());
+  // The button is still down: its release belongs to no drag.
+  release(centre(slotControl(kLineB, 5)));
+  EXPECT_TRUE(set().at({kLineB, 5}).empty());
+}
+
+TEST_F(DragWiringTest, PlacedSingleUseKindShowsInactive) {
+  drag(kCtlDate1Source, slotControl(kLineB, 1));
+  drag(kCtlDate1Source, slotControl(kLineB, 2));
+  ASSERT_EQ(m_prompter.messages.size(), 1u);
+  EXPECT_EQ(m_prompter.messages[0].kind, MessageKind::Information);
+  EXPECT_EQ(m_prompter.messages[0].text, "Inaktiv");
+  EXPECT_EQ(m_prompter.messages[0].title, "K36 Vodex easy");
+  EXPECT_TRUE(set().at({kLineB, 2}).empty());
+}
+
+}  // namespace
+}  // namespace k36::test

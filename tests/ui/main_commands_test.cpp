@@ -1,0 +1,166 @@
+// The window's commands: the context menu, navigation by keys, wheel and
+// buttons, keys the window swallows, the text box, double-click, and the
+// device commands' stand-in.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "window_fixture.h"
+
+namespace k36::test {
+namespace {
+
+using ui::kCtlTimeSource;
+
+class MainCommandsTest : public WindowFixture {
+ protected:
+  void SetUp() override { ASSERT_TRUE(open()); }
+
+  QString caption() { return qobject_cast<QGroupBox*>(grid().control(ui::kCtlGridGroup))->title(); }
+
+  struct MenuSeen {
+    QString text;
+    bool enabled = false;
+    bool slotHighlighted = false;
+  };
+
+  // Right-clicks on a control; while the menu is open, notes what it offers
+  // and chooses its entry when it is enabled, else closes it.
+  MenuSeen rightClick(int control, int highlight = 0) {
+    MenuSeen seen;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      QAction* entry = menu->actions().value(0);
+      seen.text = entry->text();
+      seen.enabled = entry->isEnabled();
+      seen.slotHighlighted = highlight != 0 && shows(control, highlight);
+      if (seen.enabled)
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(entry).center());
+      else
+        menu->close();
+    });
+    QTest::mousePress(&grid(), Qt::RightButton, Qt::NoModifier, centre(control));
+    return seen;
+  }
+
+  void wheel(int delta) {
+    const QPoint point = centre(ui::kCtlPreviewA);
+    QWheelEvent event(point, grid().mapToGlobal(point), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid().control(ui::kCtlPreviewA), &event);
+  }
+};
+
+TEST_F(MainCommandsTest, PositionLoeschenClearsAFilledSlot) {
+  drag(kCtlTimeSource, slotControl(kLineA, 3));
+  const MenuSeen seen = rightClick(slotControl(kLineA, 3), 221);
+  EXPECT_EQ(seen.text, QStringLiteral("Position l\u00F6schen"));
+  EXPECT_TRUE(seen.enabled);
+  EXPECT_TRUE(seen.slotHighlighted);
+  EXPECT_TRUE(set().at({kLineA, 3}).empty());
+  EXPECT_TRUE(set().kindAvailable(ElementKind::Time));
+  EXPECT_TRUE(shows(slotControl(kLineA, 3), 240));
+  EXPECT_EQ(labelText(ui::kCtlRemainingA), QStringLiteral("20"));
+}
+
+TEST_F(MainCommandsTest, PositionLoeschenIsGreyedOnAnEmptySlot) {
+  const MenuSeen seen = rightClick(slotControl(kLineB, 7));
+  EXPECT_EQ(seen.text, QStringLiteral("Position l\u00F6schen"));
+  EXPECT_FALSE(seen.enabled);
+}
+
+TEST_F(MainCommandsTest, DownAndUpStopAtTheLastAndFirstImprint) {
+  EXPECT_EQ(caption(), QStringLiteral("Abdruck  26"));
+  for (const char* expected : {"Abdruck  27", "Abdruck  28", "Abdruck  29", "Abdruck  29"}) {
+    QTest::keyClick(&window(), Qt::Key_Down);
+    EXPECT_EQ(caption(), QString::fromUtf8(expected));
+  }
+  EXPECT_FALSE(grid().button(ui::kCtlNext)->isEnabled());
+  EXPECT_TRUE(grid().button(ui::kCtlPrevious)->isEnabled());
+  for (const char* expected : {"Abdruck  28", "Abdruck  27", "Abdruck  26", "Abdruck  26"}) {
+    QTest::keyClick(grid().textBox(), Qt::Key_Up);
+    EXPECT_EQ(caption(), QString::fromUtf8(expected));
+  }
+  EXPECT_FALSE(grid().button(ui::kCtlPrevious)->isEnabled());
+  EXPECT_EQ(set().currentImprint(), "1");
+}
+
+TEST_F(MainCommandsTest, WheelTowardsTheUserGoesToTheNextImprint) {
+  wheel(-120);
+  EXPECT_EQ(caption(), QStringLiteral("Abdruck  27"));
+  wheel(120);
+  EXPECT_EQ(caption(), QStringLiteral("Abdruck  26"));
+  wheel(120);
+  EXPECT_EQ(caption(), QStringLiteral("Abdruck  26"));
+}
+
+TEST_F(MainCommandsTest, NavigationStoresTheChangedImprint) {
+  drag(kCtlTimeSource, slotControl(kLineA, 3));
+  QTest::mouseClick(grid().button(ui::kCtlNext), Qt::LeftButton);
+  EXPECT_EQ(set().currentImprint(), "2");
+  EXPECT_TRUE(set().at({kLineA, 3}).empty());
+  EXPECT_NE(readFile(workingCopyPath()).find("[1A]#3#156#h1+h2+\":\"+m1+m2\r\n"),
+            std::string::npos);
+  QTest::mouseClick(grid().button(ui::kCtlPrevious), Qt::LeftButton);
+  EXPECT_EQ(set().at({kLineA, 3}).kind, ElementKind::Time);
+  EXPECT_TRUE(shows(slotControl(kLineA, 3), 156));
+}
+
+TEST_F(MainCommandsTest, EnterAndEscapeDoNotCloseTheWindow) {
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+    QTest::keyClick(grid().textBox(), key);
+    QTest::keyClick(&window(), key);
+  }
+  EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(MainCommandsTest, TextBoxKeepsUpperCaseAllowedCharactersOnly) {
+  QLineEdit* box = grid().textBox();
+  typeText(QStringLiteral("abc"));
+  EXPECT_EQ(box->text(), QStringLiteral("ABC"));
+  typeText(QStringLiteral("#"));
+  EXPECT_EQ(box->text(), QStringLiteral("ABC"));
+  // An a-umlaut and a euro sign, as a keyboard layout that has them types them.
+  for (QChar typed : {QChar(0x00E4), QChar(0x20AC)})
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(typed), Qt::NoModifier);
+  EXPECT_EQ(box->text(), QStringLiteral("ABC\u00C4\u20AC"));
+  box->setCursorPosition(1);
+  box->insert(QStringLiteral("x\u0100"));  // a pasted character the stamp cannot print
+  EXPECT_EQ(box->text(), QStringLiteral("ABC\u00C4\u20AC"));
+  EXPECT_EQ(box->cursorPosition(), box->text().size());
+  typeText(QStringLiteral("defghijklmnopqrstuvw"));
+  EXPECT_EQ(box->text().size(), 20);
+}
+
+TEST_F(MainCommandsTest, DoubleClickOnTheTextSourceEmptiesTheTextBox) {
+  typeText(QStringLiteral("muster"));
+  QString title;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    dialog->close();
+  });
+  QTest::mouseDClick(&grid(), Qt::LeftButton, Qt::NoModifier, centre(ui::kCtlTextSource));
+  EXPECT_EQ(title, QStringLiteral("Erlaubte Zeichen Text"));
+  EXPECT_EQ(grid().textBox()->text(), QString());
+}
+
+TEST_F(MainCommandsTest, TransferStoresTheChangedImprintFirst) {
+  drag(kCtlTimeSource, slotControl(kLineA, 3));
+  window().deviceCommand(ui::kCmdTransfer);
+  EXPECT_TRUE(set().unchanged());
+  EXPECT_NE(readFile(workingCopyPath()).find("[1A]#3#156#"), std::string::npos);
+  ASSERT_EQ(m_prompter.messages.size(), 1u);
+  EXPECT_EQ(m_prompter.messages[0].kind, MessageKind::Information);
+}
+
+}  // namespace
+}  // namespace k36::test

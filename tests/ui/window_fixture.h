@@ -1,0 +1,103 @@
+// A main window on the German module, in a private home folder, with a
+// recording prompter and helpers that drive it with real mouse events.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/language_module.h"
+#include "support/recording_prompter.h"
+#include "support/temp_dir.h"
+#include "ui/composer_grid.h"
+#include "ui/main_window.h"
+
+namespace k36::test {
+
+// The language modules built beside the program.
+inline QString moduleFolder() {
+  return QStringLiteral(K36_MODULE_DIR);
+}
+
+// Points every folder the program uses (data, settings, lock, help cache)
+// into one temporary home, so no test touches the real one.
+inline void useHome(const TempDir& home) {
+  qputenv("HOME", QByteArray::fromStdString(home.path()));
+  for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+    qputenv(name, QByteArray::fromStdString(home.file(name)));
+}
+
+// The control numbers of slots, counted from the first of a line.
+inline int slotControl(int line, int position) {
+  return (line == kLineA ? ui::kCtlFirstSlotA : ui::kCtlFirstSlotB) + position - 1;
+}
+
+class WindowFixture : public ::testing::Test {
+ protected:
+  WindowFixture() {
+    useHome(m_home);
+    std::filesystem::create_directories(m_home.file("XDG_RUNTIME_DIR"));
+  }
+
+  std::string workingCopyPath() const {
+    return m_home.file("XDG_DATA_HOME") + "/Kalvor/Marquetto K36/lines.pce";
+  }
+  std::string settingsPath() const {
+    return m_home.file("XDG_CONFIG_HOME") + "/KALVOR/K36 Vodex easy/1.10.conf";
+  }
+  std::string lockPath() const {
+    return m_home.file("XDG_RUNTIME_DIR") + "/Marquetto K36 Vodex.lock";
+  }
+
+  // A new window run through its opening sequence; false when it ended there.
+  bool open() {
+    m_window = std::make_unique<ui::CMyK36VodexDlg>(module(), m_prompter);
+    if (!m_window->openWindow()) return false;
+    m_window->show();
+    return true;
+  }
+
+  const LanguageModule& module() const { return *m_module; }
+  ui::CMyK36VodexDlg& window() { return *m_window; }
+  ui::ComposerGrid& grid() { return m_window->grid(); }
+  const ImprintSet& set() { return m_window->imprintSet(); }
+
+  QPoint centre(int control) { return grid().control(control)->geometry().center(); }
+  QString labelText(int control) { return qobject_cast<QLabel*>(grid().control(control))->text(); }
+  // Whether a picture control shows the module's icon of that number.
+  bool shows(int control, int icon) {
+    const QPixmap shown = qobject_cast<QLabel*>(grid().control(control))->pixmap();
+    return shown.cacheKey() == module().pixmap(icon, 30).cacheKey();
+  }
+
+  void press(QPoint point) { QTest::mousePress(&grid(), Qt::LeftButton, Qt::NoModifier, point); }
+  void moveTo(QPoint point) { QTest::mouseMove(&grid(), point); }
+  void release(QPoint point) {
+    QTest::mouseRelease(&grid(), Qt::LeftButton, Qt::NoModifier, point);
+  }
+  // Press on one control, move over the way, release on another.
+  void drag(int fromControl, int toControl) {
+    const QPoint to = centre(toControl);
+    press(centre(fromControl));
+    moveTo((centre(fromControl) + to) / 2);
+    moveTo(to);
+    release(to);
+  }
+  void typeText(const QString& text) { QTest::keyClicks(grid().textBox(), text); }
+
+  TempDir m_home;
+  // German: the first module the folder offers. Pictures must go before the
+  // application object, so the module lives no longer than the test.
+  std::optional<LanguageModule> m_module = LanguageModule::loadFirst(moduleFolder());
+  RecordingPrompter m_prompter;
+  std::unique_ptr<ui::CMyK36VodexDlg> m_window;
+};
+
+}  // namespace k36::test

@@ -1,0 +1,77 @@
+// Composes the example imprint in the main window the way a user would, with
+// the mouse and the keyboard, and saves a picture of the window:
+//   k36-window-screenshot OUT.png [MODULE_FOLDER]
+// Imprint 26: "MUSTER" at position 1 and the time at 8 of line A, date 1 at 1
+// and the numbering at 2 of line B. The program's files go to a temporary
+// home folder, so the user's own working copy and settings stay untouched.
+// The language is the first module of MODULE_FOLDER (default: the modules
+// built beside the program, so German).
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+#include "app/language_module.h"
+#include "ui/composer_grid.h"
+#include "ui/main_window.h"
+
+namespace {
+
+using k36::ui::ComposerGrid;
+
+QPoint centreOf(const ComposerGrid& grid, int control) {
+  return grid.control(control)->geometry().center();
+}
+
+void drag(ComposerGrid& grid, int fromControl, int toControl) {
+  const QPoint from = centreOf(grid, fromControl);
+  const QPoint to = centreOf(grid, toControl);
+  QTest::mousePress(&grid, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(&grid, (from + to) / 2);
+  QTest::mouseMove(&grid, to);
+  QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+void useTemporaryHome(const QString& home) {
+  qputenv("HOME", home.toLocal8Bit());
+  for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+    qputenv(name, (home + QLatin1Char('/') + QLatin1String(name)).toLocal8Bit());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: k36-window-screenshot OUT.png [MODULE_FOLDER]\n");
+    return 2;
+  }
+  QTemporaryDir home;
+  if (!home.isValid()) return 1;
+  useTemporaryHome(home.path());
+  QApplication app(argc, argv);
+  const QString folder =
+      argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(K36_MODULE_DIR);
+  const std::optional<k36::LanguageModule> module = k36::LanguageModule::loadFirst(folder);
+  if (!module) {
+    std::fprintf(stderr, "k36-window-screenshot: no language module in %s\n",
+                 folder.toLocal8Bit().constData());
+    return 1;
+  }
+  k36::ui::CMyK36VodexDlg window(*module);
+  if (!window.openWindow()) return 1;
+  window.show();
+  ComposerGrid& grid = window.grid();
+  QTest::keyClicks(grid.textBox(), QStringLiteral("muster"));
+  drag(grid, k36::ui::kCtlTextSource, k36::ui::kCtlFirstSlotA);
+  drag(grid, k36::ui::kCtlTimeSource, k36::ui::kCtlFirstSlotA + 7);
+  drag(grid, k36::ui::kCtlDate1Source, k36::ui::kCtlFirstSlotB);
+  drag(grid, k36::ui::kCtlNumberingSource, k36::ui::kCtlFirstSlotB + 1);
+  grid.textBox()->clearFocus();
+  if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+    std::fprintf(stderr, "k36-window-screenshot: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
