@@ -106,8 +106,13 @@ int main(int argc, char** argv) {
   std::printf("%-9s %4s %10s %12s %10s %7s\n", "firmware", "run", "k36 exit", "delivered",
               "wire time", "ratio");
   bool allOk = true;
-  for (const char* firmware : {"1.3", "1.5"}) {
-    const double wire = wireSeconds(std::string(firmware) >= "1.4");
+  struct Firmware {
+    const char* version;
+    bool preparation;  // from 1.4 on
+  };
+  for (const Firmware& firmwareCase : {Firmware{"1.3", false}, Firmware{"1.5", true}}) {
+    const char* firmware = firmwareCase.version;
+    const double wire = wireSeconds(firmwareCase.preparation);
     double total = 0;
     for (int run = 1; run <= runs; ++run) {
       const Measurement m = measure(file, firmware);

@@ -3,6 +3,7 @@
 #include "device/port_resolution.h"
 
 #include "device/port_discovery.h"
+#include "platform/no_throw.h"
 #include "storage/settings_store.h"
 
 namespace k36 {
@@ -44,10 +45,8 @@ Resolution resolveThroughChoice(PortDiscovery& discovery, SettingsStore& setting
   return Resolution::Ready;
 }
 
-}  // namespace
-
-Resolution resolvePort(PortDiscovery& discovery, SettingsStore& settings,
-                       const PortChooser& choose) {
+Resolution resolveInOrder(PortDiscovery& discovery, SettingsStore& settings,
+                          const PortChooser& choose) {
   const StoredPort stored = readStoredPort(settings);
   discovery.listSerialPorts();
 
@@ -65,6 +64,14 @@ Resolution resolvePort(PortDiscovery& discovery, SettingsStore& settings,
       choose ? choose(discovery.offeredPorts(), initial) : std::nullopt;
   if (!choice) return Resolution::Cancelled;
   return resolveThroughChoice(discovery, settings, stored, *choice);
+}
+
+}  // namespace
+
+Resolution resolvePort(PortDiscovery& discovery, SettingsStore& settings,
+                       const PortChooser& choose) {
+  return platform::withoutThrowing(Resolution::Failed,
+                                   [&] { return resolveInOrder(discovery, settings, choose); });
 }
 
 std::string initialPortSelection(SettingsStore& settings) {
