@@ -50,14 +50,20 @@ SettingsChain readChain(SettingsStore& store, const std::string& workingCopyPath
   return SettingsChain::Complete;
 }
 
+// In one write, so a crash at exit leaves the settings of this run or of the
+// last, never some of each.
 void writeAll(SettingsStore& store, const ProgramSettings& settings) {
-  store.writeSetting(settings.dateFormat.expression, kSettingDateFormat);
-  store.writeSetting(settings.clockFormat.expression, kSettingClockFormat);
-  store.writeSetting(settings.numbering.numberingExpression(), kSettingNumberFormat);
-  store.writeSetting(settings.currentImprint, kSettingLine);
-  store.writeSetting(settings.text, kSettingText);
-  store.writeSetting(settings.numbering.numberingTemplate(), kSettingNumber);
-  store.writeSetting(settings.exportPath, kSettingExportPath);
+  const std::string numberingExpression = settings.numbering.numberingExpression();
+  const std::string numberingTemplate = settings.numbering.numberingTemplate();
+  store.writeSettings({
+      {kSettingDateFormat, settings.dateFormat.expression},
+      {kSettingClockFormat, settings.clockFormat.expression},
+      {kSettingNumberFormat, numberingExpression},
+      {kSettingLine, settings.currentImprint},
+      {kSettingText, settings.text},
+      {kSettingNumber, numberingTemplate},
+      {kSettingExportPath, settings.exportPath},
+  });
 }
 
 }  // namespace

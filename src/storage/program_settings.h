@@ -51,8 +51,8 @@ SettingsChain loadProgramSettings(SettingsStore& store, const std::string& worki
 // the chain stopped survives.
 void applyDefaultSettings(ProgramSettings& settings);
 
-// Writes the seven values of the window's settings, the port values untouched;
-// failures are silent.
+// Writes the seven values of the window's settings as one change, the port
+// values untouched; failures are silent.
 void saveProgramSettings(SettingsStore& store, const ProgramSettings& settings);
 
 }  // namespace k36

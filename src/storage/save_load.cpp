@@ -140,17 +140,25 @@ bool SaveLoad::saveLines(const std::string& path) {
 }
 
 int SaveLoad::replaceLine(const std::string& path, int index, std::string_view text) {
+  return withoutThrowing(1, [&] { return replaceLines(path, {{index, std::string(text)}}); });
+}
+
+int SaveLoad::replaceLines(const std::string& path,
+                           const std::vector<LineReplacement>& replacements) {
   // Index -1 is a key that was not found; the header (0) is never replaced,
   // the writers put the constant there.
-  if (index < 1) return 1;
-  const auto entry = static_cast<std::size_t>(index - 1);
+  for (const LineReplacement& replacement : replacements)
+    if (replacement.index < 1) return 1;
   // Read and rewrite under one lock: a failed read leaves no partial list to
   // write back, and no other process can change the file in between.
   const bool replaced = withoutThrowing(false, [&] {
     return platform::editFile(path, [&](std::string& content) {
       m_lines = linesAfterHeader(content);
-      if (entry >= m_lines.size()) return false;
-      m_lines[entry] = text;
+      for (const LineReplacement& replacement : replacements) {
+        const auto entry = static_cast<std::size_t>(replacement.index - 1);
+        if (entry >= m_lines.size()) return false;
+        m_lines[entry] = replacement.text;
+      }
       content = imprintFileText(m_lines);
       return true;
     });

@@ -23,6 +23,12 @@ inline constexpr std::string_view kHeaderLine = "KALVOR Marquetto K36:";
 // holds "]", so findSection never finds such a line, even when asked for this.
 inline constexpr std::string_view kNoSectionKey = "]";
 
+// A line of a file and the text to put in its place.
+struct LineReplacement {
+  int index = -1;
+  std::string text;
+};
+
 // Line-level access to imprint files, through which every reader and writer
 // of the program works. Each operation opens the file, does its work and lets
 // it go again; while it runs the file is locked against other processes, and
@@ -55,6 +61,10 @@ class SaveLoad {
   // Replaces line index (1 or more) by text. 0 on success; 1 when there is no
   // such line or the file cannot be read or rewritten, the file then unchanged.
   int replaceLine(const std::string& path, int index, std::string_view text);
+  // Replaces several lines in one rewrite, so a crash leaves all of them old
+  // or all new. 0 on success; 1, the file unchanged, when any index names no
+  // line after the header or the file cannot be read or rewritten.
+  int replaceLines(const std::string& path, const std::vector<LineReplacement>& replacements);
   FileCheckResult checkImprintFile(const std::string& path, bool create);
   // Creates every folder on the path; the last component is the file's name.
   static void createFolders(const std::string& path);

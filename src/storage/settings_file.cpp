@@ -63,6 +63,12 @@ std::string withValue(std::string_view content, std::string_view name, std::stri
   return result;
 }
 
+std::string withValues(std::string_view content, const std::vector<SettingValue>& values) {
+  std::string result(content);
+  for (const SettingValue& value : values) result = withValue(result, value.name, value.text);
+  return result;
+}
+
 }  // namespace
 
 bool SettingsFile::readValue(std::string_view name, std::string& value) {
@@ -74,18 +80,26 @@ bool SettingsFile::readValue(std::string_view name, std::string& value) {
 }
 
 bool SettingsFile::writeValue(std::string_view name, std::string_view text) {
+  return rewrite({{name, text}});
+}
+
+int SettingsFile::writeValues(const std::vector<SettingValue>& values) {
+  return rewrite(values) ? static_cast<int>(values.size()) : 0;
+}
+
+bool SettingsFile::rewrite(const std::vector<SettingValue>& values) {
   if (m_path.empty()) return false;
   std::string probe;
   switch (platform::readFile(m_path, probe, 0)) {
     case platform::ReadResult::Ok:
       return platform::editFile(m_path, [&](std::string& content) {
         if (content.size() > kMaxFileSize) return false;
-        content = withValue(content, name, text);
+        content = withValues(content, values);
         return true;
       });
     case platform::ReadResult::Missing:
       SaveLoad::createFolders(m_path);
-      return platform::replaceFile(m_path, withValue({}, name, text));
+      return platform::replaceFile(m_path, withValues({}, values));
     case platform::ReadResult::Failed:
       break;
   }

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "storage/settings_store.h"
 
@@ -13,7 +14,8 @@ namespace k36 {
 // a byte no value may hold, is as if absent; so is everything in a file that
 // cannot be read or is far larger than any settings file. A write replaces
 // the file atomically, keeps every other line as it was, and creates the
-// file and its folders when they are missing.
+// file and its folders when they are missing; values written together go
+// into the file in one such write.
 class SettingsFile : public SettingsStore {
  public:
   // An empty path is a store where nothing can be read or written.
@@ -23,6 +25,8 @@ class SettingsFile : public SettingsStore {
  private:
   bool readValue(std::string_view name, std::string& value) override;
   bool writeValue(std::string_view name, std::string_view text) override;
+  int writeValues(const std::vector<SettingValue>& values) override;
+  bool rewrite(const std::vector<SettingValue>& values);
 
   std::string m_path;
 };

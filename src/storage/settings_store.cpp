@@ -21,6 +21,22 @@ int SettingsStore::writeSetting(std::string_view text, std::string_view name) {
   return written ? 1 : 0;
 }
 
+int SettingsStore::writeSettings(const std::vector<SettingValue>& values) {
+  return platform::withoutThrowing(0, [&] {
+    std::vector<SettingValue> valid;
+    for (const SettingValue& value : values)
+      if (isValidName(value.name) && isValidValue(value.text)) valid.push_back(value);
+    return valid.empty() ? 0 : writeValues(valid);
+  });
+}
+
+int SettingsStore::writeValues(const std::vector<SettingValue>& values) {
+  int written = 0;
+  for (const SettingValue& value : values)
+    if (writeValue(value.name, value.text)) ++written;
+  return written;
+}
+
 bool SettingsStore::isValidName(std::string_view name) {
   return !name.empty() && name.find_first_of(std::string_view("=\0\r\n", 4)) == name.npos;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace k36 {
 
@@ -21,6 +22,12 @@ inline constexpr std::string_view kSettingDateFormat = "Date format";
 // zero byte, so one of this many bytes or more cannot be read.
 inline constexpr std::size_t kSettingBufferSize = 260;
 
+// One of several values written together.
+struct SettingValue {
+  std::string_view name;
+  std::string_view text;
+};
+
 // Values are Windows-1252 bytes. The rules every store shares live here; a
 // store only keeps and finds values. Failures are silent: 0, never a throw.
 class SettingsStore {
@@ -33,6 +40,10 @@ class SettingsStore {
   // 1 when the value was stored; 0 when it failed or the text holds a NUL,
   // CR or LF byte, which no value may hold.
   int writeSetting(std::string_view text, std::string_view name);
+  // Writes the values, in their order, as one change where the store can:
+  // a crash then leaves all of them old or all new, never a mix. A value
+  // writeSetting would refuse is left out. The count of values written.
+  int writeSettings(const std::vector<SettingValue>& values);
 
  private:
   // A name is not empty and holds no "=", NUL, CR or LF; a value no NUL, CR or LF.
@@ -41,6 +52,8 @@ class SettingsStore {
 
   virtual bool readValue(std::string_view name, std::string& value) = 0;
   virtual bool writeValue(std::string_view name, std::string_view text) = 0;
+  // The valid values of writeSettings; by default one writeValue after another.
+  virtual int writeValues(const std::vector<SettingValue>& values);
 };
 
 }  // namespace k36

@@ -1,6 +1,8 @@
 // Loading, storing and moving between the imprints of the working copy.
 #include "storage/working_copy.h"
 
+#include <vector>
+
 #include "model/imprint_set.h"
 #include "model/string_ids.h"
 #include "model/string_table.h"
@@ -68,15 +70,17 @@ bool WorkingCopy::loadImprint(ImprintSet& set, int imprint) {
   return true;
 }
 
-bool WorkingCopy::storeLine(const ImprintSet& set, int line, const std::string& key) {
-  const std::string text = "[" + key + "]" + set.encodeLine(line);
-  return m_file.replaceLine(m_path, m_file.findSection(m_path, key), text) == 0;
+LineReplacement WorkingCopy::storedLine(const ImprintSet& set, int line, const std::string& key) {
+  return {m_file.findSection(m_path, key), "[" + key + "]" + set.encodeLine(line)};
 }
 
 bool WorkingCopy::storeImprint(ImprintSet& set) {
-  bool stored = true;
-  for (int line : {kLineA, kLineB})
-    stored = storeLine(set, line, sectionName(set.currentImprint(), line)) && stored;
+  const bool stored = platform::withoutThrowing(false, [&] {
+    std::vector<LineReplacement> lines;
+    for (int line : {kLineA, kLineB})
+      lines.push_back(storedLine(set, line, sectionName(set.currentImprint(), line)));
+    return m_file.replaceLines(m_path, lines) == 0;
+  });
   if (!stored) {
     m_prompter.message(MessageKind::Error, m_strings.text(kStrSaveError),
                        m_strings.text(kStrError));

@@ -47,8 +47,10 @@ class WorkingCopy {
   // Loads imprint n (1 to 4) into the set; false when it is damaged, and then
   // the set's current imprint number is left as it was.
   bool loadImprint(ImprintSet& set, int imprint);
-  // Writes the current imprint's two sections; shows the save error and leaves
-  // the set marked changed when a write fails.
+  // Writes the current imprint's two sections in one rewrite, so a crash
+  // never leaves one line old and the other new; shows the save error and
+  // leaves the set marked changed, the file as it was, when either section
+  // cannot be written.
   bool storeImprint(ImprintSet& set);
   NavigationResult goToImprint(ImprintSet& set, Direction direction);
   // The reaction to a damaged imprint met while loading it: with a writable
@@ -58,7 +60,7 @@ class WorkingCopy {
 
  private:
   bool loadLine(ImprintSet& set, int line, const std::string& key);
-  bool storeLine(const ImprintSet& set, int line, const std::string& key);
+  LineReplacement storedLine(const ImprintSet& set, int line, const std::string& key);
   void keepDamagedCopy();
   void showError(int textId, int imprint);
   void showFileMessage(MessageKind kind, int textId, int titleId);

@@ -205,6 +205,26 @@ TEST_F(SaveLoadTest, ReplaceLineReportsEveryFailureAndLeavesTheFile) {
   EXPECT_FALSE(fs::exists(dir.file("absent.pce")));
 }
 
+TEST_F(SaveLoadTest, ReplaceLinesWritesAllOrNone) {
+  writeFile(path, kEmptySet);
+  EXPECT_EQ(io.replaceLines(path, {{1, kLineA}, {2, kLineB}}), 0);
+  EXPECT_EQ(readFile(path), kExample);
+
+  struct Case {
+    std::vector<LineReplacement> replacements;
+    const char* what;
+  };
+  const Case refused[] = {
+      {{{1, "[1A]"}, {-1, "[1B]"}}, "the second key was not found"},
+      {{{0, "[1A]"}, {2, "[1B]"}}, "the first names the header"},
+      {{{1, "[1A]"}, {9, "[4C]"}}, "the second is past the last line"},
+  };
+  for (const Case& c : refused) {
+    EXPECT_EQ(io.replaceLines(path, c.replacements), 1) << c.what;
+    EXPECT_EQ(readFile(path), kExample) << c.what << ": the first line was not written either";
+  }
+}
+
 TEST_F(SaveLoadTest, ReplaceLineFailsInAFolderThatTakesNoFiles) {
   if (runningAsRoot()) GTEST_SKIP() << "root writes into any folder; see the lock and full disk";
   writeFile(path, kEmptySet);

@@ -118,5 +118,23 @@ TEST_F(SettingsFileTest, FullDiskLeavesTheOldFile) {
   EXPECT_EQ(readFile(path), before);
 }
 
+TEST_F(SettingsFileTest, ValuesWrittenTogetherGoInOneRewrite) {
+  ASSERT_EQ(settings.writeSetting("COM3", kSettingComPort), 1);
+  EXPECT_EQ(settings.writeSettings(
+                {{kSettingLine, "2"}, {kSettingComPort, "COM4"}, {kSettingText, "EINGANG"}}),
+            3);
+  EXPECT_EQ(readFile(path), "Com Port=COM4\nLine=2\nText=EINGANG\n");
+
+  // Room for the first new value but not for all: value by value, a full
+  // disk would leave some new values beside old ones.
+  const std::string before = readFile(path);
+  const auto writeThree = [&] {
+    return settings.writeSettings(
+        {{kSettingLine, "3"}, {kSettingText, std::string(100, 'x')}, {kSettingNumber, "NN"}});
+  };
+  EXPECT_EQ(test::runWithFileSizeLimit(before.size() + 8, writeThree), 0);
+  EXPECT_EQ(readFile(path), before);
+}
+
 }  // namespace
 }  // namespace k36

@@ -42,6 +42,18 @@ TEST(SettingsStore, RefusesValuesAndNamesAValueLineCannotHold) {
   EXPECT_EQ(read, any);
 }
 
+TEST(SettingsStore, ValuesWrittenTogetherLeaveOutOnlyTheRefusedOnes) {
+  test::MemorySettings store;
+  const int written = store.writeSettings(
+      {{kSettingLine, "2"}, {kSettingText, "A\nB"}, {"A=B", "1"}, {kSettingNumber, "NNN"}});
+  EXPECT_EQ(written, 2);
+  const std::vector<std::pair<std::string, std::string>> expected = {{"Line", "2"},
+                                                                     {"Number", "NNN"}};
+  EXPECT_EQ(store.writes, expected);
+  EXPECT_EQ(store.writeSettings({{kSettingText, "A\rB"}}), 0);
+  EXPECT_EQ(store.writes.size(), 2u);
+}
+
 TEST(SettingsStore, MissingValueReadsAsNothing) {
   test::MemorySettings store;
   std::string read = "old";

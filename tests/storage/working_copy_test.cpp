@@ -68,6 +68,17 @@ TEST_F(WorkingCopyTest, FailedStoreIsReportedAndLeavesTheImprintChanged) {
   EXPECT_EQ(prompter.messages[0].kind, MessageKind::Error);
 }
 
+TEST_F(WorkingCopyTest, StoreThatCannotWriteBothLinesWritesNeither) {
+  copy.setWritable(true);
+  const std::string withoutLineB = "KALVOR Marquetto K36:\r\n[1A]\r\n[2A]\r\n[2B]\r\n";
+  test::writeFile(path, withoutLineB);
+  place("\"AB\"", kLineA, 1);
+  place("\"C\"", kLineB, 1);
+  EXPECT_FALSE(copy.storeImprint(set));
+  EXPECT_EQ(test::readFile(path), withoutLineB) << "line A alone would pair it with an old line B";
+  EXPECT_EQ(prompter.messages.size(), 1u);
+}
+
 TEST_F(WorkingCopyTest, MovingStoresAChangedImprintThenLoadsTheNextOne) {
   copy.setWritable(true);
   test::writeFile(path,
