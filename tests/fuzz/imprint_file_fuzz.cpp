@@ -1,6 +1,7 @@
 // An imprint file with any content: the file probe and line readers, loading
 // each imprint as the working copy, the Open command importing it, and the
 // transfer reading and encoding it as the working copy.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -55,10 +56,18 @@ void loadEachImprint(const std::string& path, const k36::StringTable& strings,
   require(prompter.messages.empty(), "loading alone shows nothing");
 }
 
-// Open replaces the working copy only with a file whose eight sections all
-// stand at their own lines.
+std::vector<std::string> linesOf(const std::string& path) {
+  std::vector<std::string> lines;
+  k36::SaveLoad().readAllLines(path, lines);
+  return lines;
+}
+
+// Open takes the file's eight section lines as they stand, and only from a
+// file that holds each at its own line; any other file leaves the working
+// copy as it was.
 void importFile(const Scratch& scratch, const k36::StringTable& strings, k36::ImprintSet& set) {
   k36::SaveLoad().resetWorkingCopy(scratch.workingCopy);
+  const std::vector<std::string> before = linesOf(scratch.workingCopy);
   k36::test::RecordingPrompter prompter;
   prompter.fileAnswers.push_back(scratch.chosen);
   k36::WorkingCopy copy(scratch.workingCopy, prompter, strings);
@@ -66,12 +75,15 @@ void importFile(const Scratch& scratch, const k36::StringTable& strings, k36::Im
   k36::FileCommands commands(copy, prompter, strings);
   std::string exportPath;
   const k36::FileCommandResult result = commands.importImprintFile(set, exportPath);
-  if (result != k36::FileCommandResult::Done) return;
-  k36::SaveLoad file;
-  for (int imprint = 1; imprint <= k36::kImprintCount; ++imprint) {
-    require(file.findSection(scratch.workingCopy, std::to_string(imprint) + "A") == 2 * imprint - 1,
-            "an imported set has its sections in order");
+  const std::vector<std::string> after = linesOf(scratch.workingCopy);
+  if (result != k36::FileCommandResult::Done) {
+    require(after == before, "a refused file leaves the working copy as it was");
+    return;
   }
+  const std::vector<std::string> chosen = linesOf(scratch.chosen);
+  require(after.size() == 1 + 2 * k36::kImprintCount && chosen.size() >= after.size() &&
+              std::equal(after.begin() + 1, after.end(), chosen.begin() + 1),
+          "an imported set is the file's eight section lines");
 }
 
 void transferFile(const std::string& path, const k36::StringTable& strings) {
