@@ -14,6 +14,10 @@
 #include <cstdio>
 
 #include "app/language_module.h"
+#include "platform/user_folders.h"
+#include "storage/file_locations.h"
+#include "storage/save_load.h"
+#include "storage/settings_file.h"
 #include "ui/composer_grid.h"
 #include "ui/main_window.h"
 
@@ -40,6 +44,23 @@ void useTemporaryHome(const QString& home) {
     qputenv(name, (home + QLatin1Char('/') + QLatin1String(name)).toLocal8Bit());
 }
 
+// The example's date has a two-digit year: the settings of an earlier run in
+// which the user chose that format, beside the working copy they refer to.
+void rememberEarlierRun() {
+  k36::platform::SystemUserFolders folders;
+  const std::string workingCopy = k36::locateWorkingCopy(folders);
+  k36::SaveLoad::createFolders(workingCopy);
+  k36::SaveLoad().resetWorkingCopy(workingCopy);
+  k36::SettingsFile settings(k36::settingsFilePath(folders));
+  settings.writeSettings({{k36::kSettingLine, "1"},
+                          {k36::kSettingNumber, "NNNNNN"},
+                          {k36::kSettingNumberFormat, "n3+n4+n5+n6+n7+n8"},
+                          {k36::kSettingText, ""},
+                          {k36::kSettingExportPath, ""},
+                          {k36::kSettingClockFormat, "h1+h2+\":\"+m1+m2"},
+                          {k36::kSettingDateFormat, "d1+d2+\".\"+mo1+mo2+\".\"+y3+y4"}});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,6 +71,7 @@ int main(int argc, char** argv) {
   QTemporaryDir home;
   if (!home.isValid()) return 1;
   useTemporaryHome(home.path());
+  rememberEarlierRun();
   QApplication app(argc, argv);
   const QString folder =
       argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(K36_MODULE_DIR);
