@@ -384,7 +384,8 @@ TEST_F(GarbageSettingsTest, StartsWithWhatTheChainReadAndDefaultsWhereItBroke) {
        "3", "NNNN", "ABC"},
       {"a format with the field separator",
        replaced(kGoodSettings, "=h1+h2+m1+m2", "=h1+h2+\"#\"+m1+m2"), "3", "NNNN", "ABC"},
-      // The lenient check lets these through; the preview must still end.
+      // Token texts where no token starts: refused when read back, so never
+      // an element.
       {"formats no dialog makes",
        replaced(replaced(kGoodSettings, "=h1+h2+m1+m2", "=1h2"), "=d1+d2+mo1+mo2", "=o1"), "3",
        "NNNN", "ABC"},
