@@ -7,11 +7,9 @@
 
 #include "app/caption_ids.h"
 #include "app/resource_ids.h"
-#include "model/string_ids.h"
 #include "ui/composer_grid.h"
 #include "ui/help.h"
 #include "ui/main_window.h"
-#include "ui/qt_bytes.h"
 #include "ui/text_box_filter.h"
 #include "ui/text_dialog.h"
 
@@ -22,11 +20,6 @@ struct MenuItem {
   CaptionId caption;
   int command;
 };
-
-// A caption as a label shows it: without the mnemonic marks.
-QString plainCaption(QString caption) {
-  return caption.remove(QLatin1Char('&'));
-}
 
 }  // namespace
 
@@ -81,21 +74,6 @@ void CMyK36VodexDlg::command(int id) {
     default:
       break;
   }
-}
-
-// Until the device link joins the window, each of its commands names itself
-// in a notice.
-void CMyK36VodexDlg::deviceCommand(int id) {
-  const bool transfer = id == kCmdTransfer || id == kCtlTransfer;
-  if (transfer && !m_set.unchanged() && m_copy.writable()) m_copy.storeImprint(m_set);
-  QString name;
-  if (transfer) name = m_module.text(kStrTooltipTransfer);
-  if (id == kCtlExternalTransfer) name = m_module.text(kStrTooltipExternal);
-  if (id == kCmdPortSettings) name = plainCaption(m_module.caption(kCapMenuPortSettings));
-  if (id == kCmdInfo) name = plainCaption(m_module.caption(kCapMenuInfo));
-  if (name.isEmpty()) return;
-  m_prompter.message(MessageKind::Information, toCp1252(name).value_or(std::string()),
-                     kWindowTitle);
 }
 
 void CMyK36VodexDlg::navigate(Direction direction) {

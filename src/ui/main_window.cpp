@@ -8,6 +8,7 @@
 #include "app/caption_ids.h"
 #include "storage/file_locations.h"
 #include "ui/composer_grid.h"
+#include "ui/port_environment.h"
 #include "ui/qt_bytes.h"
 #include "ui/qt_prompter.h"
 #include "ui/text_box_filter.h"
@@ -45,7 +46,10 @@ CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, Prompter* prompter,
       m_menu(m_set),
       m_clockDlg(module, this),
       m_dateDlg(module, this),
-      m_numDlg(module, this) {
+      m_numDlg(module, this),
+      m_portRoots(portRootsFromEnvironment()),
+      m_portDlg(module, this),
+      m_transferDlg(module, m_prompter, m_settingsFile, m_portRoots, this) {
   setWindowTitle(module.caption(kCapMainTitle));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -14,6 +14,7 @@
 #include "composer/context_menu.h"
 #include "composer/drag_controller.h"
 #include "composer/minute_ticker.h"
+#include "device/port_discovery.h"
 #include "model/imprint_set.h"
 #include "model/preview.h"
 #include "platform/single_instance.h"
@@ -25,6 +26,8 @@
 #include "ui/clock_dialog.h"
 #include "ui/date_dialog.h"
 #include "ui/numbering_dialog.h"
+#include "ui/settings_v24_dialog.h"
+#include "ui/transfer_dialog.h"
 
 class QKeyEvent;
 
@@ -46,14 +49,15 @@ inline constexpr int kCmdInfo = 32790;
 inline constexpr int kCmdPortSettings = 32791;
 
 // Owns for the whole run the current imprint, the working copy, the settings,
-// the property dialogs and the single-instance guard. The composer's rules
+// the property, port and transfer dialogs and the single-instance guard. The composer's rules
 // live in the drag controller and the context-menu model; the window
 // hit-tests the pointer, feeds them places and mirrors their state.
 class CMyK36VodexDlg : public QDialog {
   Q_OBJECT
 
  public:
-  // Messages and file dialogs are shown as Qt boxes.
+  // Messages and file dialogs are shown as Qt boxes. The serial ports are
+  // looked for where portRootsFromEnvironment() says, read once here.
   explicit CMyK36VodexDlg(const LanguageModule& module, QWidget* parent = nullptr);
   // Messages and file dialogs go to the prompter, which must outlive the window.
   CMyK36VodexDlg(const LanguageModule& module, Prompter& prompter, QWidget* parent = nullptr);
@@ -106,6 +110,12 @@ class CMyK36VodexDlg : public QDialog {
   void perform(const CommandAction& action);
   void runPropertyDialog(const CommandAction& action);
 
+  // device_commands.cpp
+  void transferWorkingCopy();
+  void transferExternalImprints();
+  void choosePort();
+  void showDeviceInfo();
+
   // window_keys.cpp
   bool keyDown(const QKeyEvent& event);
   bool pressNavigation(int control, Direction direction);
@@ -135,6 +145,9 @@ class CMyK36VodexDlg : public QDialog {
   CClockDlg m_clockDlg;
   CDateDlg m_dateDlg;
   CNumDlg m_numDlg;
+  PortRoots m_portRoots;
+  CSettingsV24 m_portDlg;
+  CTransfer m_transferDlg;
   std::optional<platform::SingleInstanceLock> m_lock;
   QTimer m_timer;
   ComposerGrid* m_grid = nullptr;

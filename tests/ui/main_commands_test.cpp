@@ -1,6 +1,6 @@
 // The window's commands: the context menu, navigation by keys, wheel and
-// buttons, keys the window swallows, the text box, double-click, and the
-// device commands' stand-in.
+// buttons, keys the window swallows, the text box and double-click. The
+// device commands have tests of their own (device_commands_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -151,15 +151,6 @@ TEST_F(MainCommandsTest, DoubleClickOnTheTextSourceEmptiesTheTextBox) {
   QTest::mouseDClick(&grid(), Qt::LeftButton, Qt::NoModifier, centre(ui::kCtlTextSource));
   EXPECT_EQ(title, QStringLiteral("Erlaubte Zeichen Text"));
   EXPECT_EQ(grid().textBox()->text(), QString());
-}
-
-TEST_F(MainCommandsTest, TransferStoresTheChangedImprintFirst) {
-  drag(kCtlTimeSource, slotControl(kLineA, 3));
-  window().deviceCommand(ui::kCmdTransfer);
-  EXPECT_TRUE(set().unchanged());
-  EXPECT_NE(readFile(workingCopyPath()).find("[1A]#3#156#"), std::string::npos);
-  ASSERT_EQ(m_prompter.messages.size(), 1u);
-  EXPECT_EQ(m_prompter.messages[0].kind, MessageKind::Information);
 }
 
 }  // namespace

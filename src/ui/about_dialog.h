@@ -1,0 +1,49 @@
+// The information box: the program's version line and what the stamp says
+// about itself, how it is connected and on which port.
+#pragma once
+
+#include <QDialog>
+
+#include "app/language_module.h"
+#include "device/device_info.h"
+#include "device/port_discovery.h"
+#include "ui/settings_v24_dialog.h"
+
+class QLabel;
+
+namespace k36 {
+class SettingsStore;
+}
+
+namespace k36::ui {
+
+inline constexpr int kCtlAboutFailure = 1263;
+
+// Dialog 100, made for one opening. It asks the stamp before it shows, so
+// the port dialog may appear first; nothing it learns is kept. The module
+// and the settings must outlive it.
+class CAboutDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  CAboutDlg(const LanguageModule& module, SettingsStore& settings, PortRoots roots,
+            QWidget* parent = nullptr);
+
+  int runModal();
+
+ private:
+  void addProgram();
+  void addDeviceValues();
+  QLabel* addLabel(CaptionId caption, QRect geometry);
+  void showInfo(const DeviceInfo& info);
+  void showFailure();
+
+  const LanguageModule& m_module;
+  SettingsStore& m_settings;
+  PortRoots m_roots;
+  CSettingsV24 m_portDlg;
+  QLabel* m_icon = nullptr;
+  QLabel* m_failure = nullptr;
+};
+
+}  // namespace k36::ui

@@ -1,0 +1,53 @@
+// The port dialog: "USB" for any USB-serial adapter, or one of the serial
+// ports that can be opened now, beside the fixed line settings.
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "app/language_module.h"
+#include "device/port_resolution.h"
+
+class QComboBox;
+
+namespace k36::ui {
+
+inline constexpr int kCtlPortChoice = 1253;
+inline constexpr int kCtlPortDefault = 1254;
+
+// Dialog 230, reused for every opening. The selection changes only when the
+// user picks an entry, types a name or presses "&Default"; preselecting an
+// entry on opening leaves it as it was. The drop-down takes a typed device
+// path too, because ports the machine does not list as hardware (a
+// pseudo-terminal, a Bluetooth serial link) can reach a stamp as well.
+class CSettingsV24 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CSettingsV24(const LanguageModule& module, QWidget* parent = nullptr);
+
+  void setOfferedPorts(std::vector<std::string> ports) { m_offered = std::move(ports); }
+  void setSelection(std::string selection) { m_selection = std::move(selection); }
+  const std::string& selection() const { return m_selection; }
+
+  // "USB" then the offered ports; the first entry that begins with the
+  // selection, ignoring case, is preselected, else "USB" is.
+  int runModal();
+
+  // The dialog as port resolution and the port settings command show it.
+  PortChooser chooser();
+
+ private:
+  void addLineSettings();
+  void addButtons();
+  void fillChoices();
+  void chooseDefault();
+
+  const LanguageModule& m_module;
+  QComboBox* m_choice = nullptr;
+  std::vector<std::string> m_offered;
+  std::string m_selection;
+};
+
+}  // namespace k36::ui

@@ -1,0 +1,176 @@
+// The transfer dialog's widgets, the port resolution at its opening and the
+// transfer step on its timer.
+#include "ui/transfer_dialog.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "app/caption_ids.h"
+#include "app/resource_ids.h"
+#include "model/string_ids.h"
+#include "ui/dialog_units.h"
+#include "ui/failure_display.h"
+#include "ui/help.h"
+#include "ui/qt_bytes.h"
+
+namespace k36::ui {
+namespace {
+
+constexpr int kStartDelayMs = 25;
+constexpr int kTextLeft = 40;
+constexpr int kTextWidth = 170;
+constexpr int kWidth = 220;
+constexpr int kHeight = 84;
+constexpr int kHintHeight = 36;
+constexpr int kButtonWidth = 50;
+constexpr int kButtonHeight = 14;
+
+// The serial line's text for a port the user has no right to open; it says
+// how to get access (the dialout group), which the stamp's texts cannot.
+bool isAccessRefusal(const std::string& portError) {
+  return portError.rfind("Permission denied", 0) == 0;
+}
+
+}  // namespace
+
+CTransfer::CTransfer(const LanguageModule& module, Prompter& prompter, SettingsStore& settings,
+                     PortRoots roots, QWidget* parent)
+    : QDialog(parent),
+      m_module(module),
+      m_settings(settings),
+      m_roots(std::move(roots)),
+      m_transfer(prompter, module.strings()),
+      m_portDlg(module, this) {
+  setWindowTitle(module.caption(kCapTransferTitle));
+  setFont(dialogFont(8));
+  addControls();
+  fitHeight(false);
+  addHelpKey(*this, module, kHelpTransfer);
+  m_start.setSingleShot(true);
+  m_start.setInterval(kStartDelayMs);
+  connect(&m_start, &QTimer::timeout, this, &CTransfer::transferStep);
+}
+
+// The icon on the left; the status, the progress bar, the failure line and
+// the access hint beside it; "&Abbrechen" and "&Hilfe" at the bottom right.
+void CTransfer::addControls() {
+  m_icon = iconLabel(this);
+  m_icon->setObjectName(QString::number(kCtlDeviceIcon));
+  m_icon->setGeometry(dlu(10, 10, 22, 20));
+
+  m_status = new QLabel(this);
+  m_status->setTextFormat(Qt::PlainText);
+  m_status->setObjectName(QString::number(kCtlTransferStatus));
+  m_status->setGeometry(dlu(kTextLeft, 10, kTextWidth, 9));
+
+  m_progress = new QProgressBar(this);
+  m_progress->setObjectName(QString::number(kCtlTransferProgress));
+  m_progress->setGeometry(dlu(kTextLeft, 22, kTextWidth, 10));
+  m_progress->setRange(0, kProgressRange);
+  m_progress->setTextVisible(false);
+
+  m_failure = failureLabel(this);
+  m_failure->setObjectName(QString::number(kCtlTransferFailure));
+  m_failure->setGeometry(dlu(kTextLeft, 36, kTextWidth, 18));
+
+  m_accessHint = new QLabel(this);
+  m_accessHint->setTextFormat(Qt::PlainText);
+  m_accessHint->setWordWrap(true);
+  m_accessHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  m_accessHint->setObjectName(QString::fromLatin1(kTransferAccessHint));
+  m_accessHint->setGeometry(dlu(kTextLeft, 56, kTextWidth, kHintHeight));
+
+  m_cancel = new QPushButton(m_module.caption(kCapTransferCancel), this);
+  m_cancel->setObjectName(QString::number(kCapTransferCancel.control));
+  connect(m_cancel, &QPushButton::clicked, this, &CTransfer::reject);
+  m_help = new QPushButton(m_module.caption(kCapTransferHelp), this);
+  m_help->setObjectName(QString::number(kCapTransferHelp.control));
+  connect(m_help, &QPushButton::clicked, this, [this] { openHelp(m_module, kHelpTransfer); });
+}
+
+int CTransfer::runModal() {
+  startAfresh();
+  PortDiscovery discovery(m_roots);
+  const Resolution resolution = resolvePort(discovery, m_settings, m_portDlg.chooser());
+  int result = QDialog::Rejected;
+  if (resolution != Resolution::Cancelled) {
+    if (resolution == Resolution::Ready)
+      portAnswered(discovery);
+    else
+      showFailure(m_module.text(kStrNotConnected), discovery.lastError());
+    result = exec();
+  }
+  // An image that did not go out must not go out with the next "Übertragen"
+  // in place of the working copy.
+  m_transfer.setExternalImage(ExternalImage{});
+  return result;
+}
+
+void CTransfer::reject() {
+  if (m_transferring) return;
+  m_start.stop();
+  QDialog::reject();
+}
+
+void CTransfer::startAfresh() {
+  showIcon(*m_icon, m_module, kIconTransfer);
+  m_status->clear();
+  m_progress->setRange(0, kProgressRange);
+  m_progress->setValue(0);
+  m_failure->clear();
+  m_accessHint->clear();
+  fitHeight(false);
+}
+
+void CTransfer::portAnswered(const PortDiscovery& discovery) {
+  m_transfer.setDevice(discovery.portName(), discovery.identification());
+  m_status->setText(m_module.text(kStrTransferring));
+  m_start.start();
+}
+
+void CTransfer::transferStep() {
+  m_progress->setValue(0);
+  m_status->setText(m_module.text(kStrTransferring));
+  m_transferring = true;
+  const TransferResult result = m_transfer.run([this](int position) { showProgress(position); });
+  m_transferring = false;
+  if (result == TransferResult::Sent) {
+    accept();
+    return;
+  }
+  showFailure(fromCp1252(transferFailureText(result, m_module.strings())), m_transfer.lastError());
+}
+
+// The writes block the thread: the bar is drawn at once, and the window
+// system gets its turn, so the dialog does not look frozen meanwhile.
+void CTransfer::showProgress(int position) {
+  m_progress->setRange(0, kProgressRange);
+  m_progress->setValue(position);
+  m_progress->repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CTransfer::showFailure(const QString& text, const std::string& portError) {
+  m_progress->setValue(0);
+  m_failure->setText(text);
+  const bool accessRefused = isAccessRefusal(portError);
+  m_accessHint->setText(accessRefused ? QString::fromLocal8Bit(portError.c_str()) : QString());
+  fitHeight(accessRefused);
+  showIcon(*m_icon, m_module, kIconError);
+}
+
+// The access hint takes room of its own only when it is shown, with the
+// buttons below it.
+void CTransfer::fitHeight(bool withHint) {
+  const int height = withHint ? kHeight + kHintHeight : kHeight;
+  m_accessHint->setVisible(withHint);
+  const int buttonTop = height - kButtonHeight - 8;
+  m_cancel->setGeometry(
+      dlu(kWidth - 2 * kButtonWidth - 14, buttonTop, kButtonWidth, kButtonHeight));
+  m_help->setGeometry(dlu(kWidth - kButtonWidth - 10, buttonTop, kButtonWidth, kButtonHeight));
+  setFixedSize(dluSize(kWidth, height));
+}
+
+}  // namespace k36::ui

@@ -1,0 +1,214 @@
+// The window's device commands against the simulated stamp: the transfer
+// buttons and menu entries, the file of external imprints, the port settings
+// and the information box.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "device_dialog_fixture.h"
+#include "platform/other_process.h"
+#include "storage/settings_file.h"
+#include "ui/about_dialog.h"
+#include "ui/transfer_dialog.h"
+
+namespace k36::test {
+namespace {
+
+using ui::CAboutDlg;
+using ui::CSettingsV24;
+using ui::CTransfer;
+
+const std::string kOtherSet =
+    "KALVOR Marquetto K36:\r\n[1A]#1#162#\"EXTERN\"\r\n[1B]\r\n[2A]\r\n[2B]\r\n"
+    "[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
+
+class DeviceCommandsTest : public DeviceDialogFixture {
+ protected:
+  // The port that last answered, in serial mode, as the settings file keeps it.
+  void storeSerialPort(const std::string& port) {
+    SettingsFile file(settingsPath());
+    file.writeSettings({{"FTDI USB", "0"}, {"Com Port", port}});
+  }
+
+  std::string storedSetting(std::string_view name) {
+    SettingsFile file(settingsPath());
+    std::string value;
+    file.readSetting(name, value);
+    return value;
+  }
+
+  void triggerMenu(const QString& text) {
+    for (QAction* action : window().findChildren<QAction*>()) {
+      if (action->text() == text) {
+        action->trigger();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no menu entry " << text.toStdString();
+  }
+
+  // Clicks a window button whose transfer dialog must close by itself.
+  void clickAndSend(int button) {
+    bool closedByItself = false;
+    const WhenShown<CTransfer> transfer([&](CTransfer& dialog) {
+      closedByItself = QTest::qWaitFor([&] { return !dialog.isVisible(); }, kStateLimitMs);
+    });
+    QTest::mouseClick(grid().button(button), Qt::LeftButton);
+    EXPECT_TRUE(closedByItself);
+  }
+};
+
+TEST_F(DeviceCommandsTest, TransferStoresTheChangedImprintAndSendsWhatK36ImageMakes) {
+  const sim::SimulatorThread& stamp = startStamp();
+  storeSerialPort(stamp.slavePath());
+  ASSERT_TRUE(open());
+  drag(ui::kCtlTimeSource, slotControl(kLineA, 3));
+  clickAndSend(ui::kCtlTransfer);
+  EXPECT_TRUE(set().unchanged());
+  EXPECT_NE(readFile(workingCopyPath()).find("[1A]#3#156#"), std::string::npos);
+  EXPECT_EQ(carriedText(telegramsTaken(stamp, 1).lastImage), k36Image(workingCopyPath()));
+  EXPECT_TRUE(m_prompter.messages.empty());
+}
+
+TEST_F(DeviceCommandsTest, ExternalImprintsGoOnceAndTheNextTransferSendsTheWorkingCopy) {
+  const sim::SimulatorThread& stamp = startStamp();
+  storeSerialPort(stamp.slavePath());
+  ASSERT_TRUE(open());
+  const std::string otherSet = m_home.file("other.pce");
+  writeFile(otherSet, kOtherSet);
+  const std::string external = k36Image(otherSet);
+  const std::string imageFile = m_home.file("extern.pcr");
+  writeFile(imageFile, external);
+  m_prompter.fileAnswers.push_back(imageFile);
+
+  clickAndSend(ui::kCtlExternalTransfer);
+  ASSERT_EQ(m_prompter.dialogs.size(), 1u);
+  EXPECT_EQ(m_prompter.dialogs[0].filter, "Stamp-picture-files (*.pcr)|*.pcr|");
+  EXPECT_EQ(m_prompter.dialogs[0].defaultExtension, "pcr");
+  EXPECT_TRUE(m_prompter.dialogs[0].mustExist);
+  EXPECT_EQ(carriedText(telegramsTaken(stamp, 1).lastImage), external);
+
+  clickAndSend(ui::kCtlTransfer);
+  const std::string workingCopy = k36Image(workingCopyPath());
+  EXPECT_NE(workingCopy, external);
+  EXPECT_EQ(carriedText(telegramsTaken(stamp, 2).lastImage), workingCopy);
+  EXPECT_TRUE(m_prompter.messages.empty());
+}
+
+TEST_F(DeviceCommandsTest, ExternalFileThatIsNoImageOrCannotBeOpenedOpensNoDialog) {
+  ASSERT_TRUE(open());
+  const std::string noImage = m_home.file("no-image.pcr");
+  writeFile(noImage, "RB01" + std::string(1960, '0'));
+  const std::string held = m_home.file("held.pcr");
+  writeFile(held, "RA01" + std::string(1960, '0'));
+  const LockHolder otherProgram(held);
+  ASSERT_TRUE(otherProgram.locked());
+  struct Case {
+    const char* name;
+    std::optional<std::string> chosen;
+    std::size_t messages;
+  };
+  const Case cases[] = {{"cancelled", std::nullopt, 0}, {"no RA01", noImage, 1}, {"held", held, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_prompter.messages.clear();
+    m_prompter.fileAnswers = {c.chosen};
+    const WhenShown<CTransfer> transfer([](CTransfer&) {});
+    QTest::mouseClick(grid().button(ui::kCtlExternalTransfer), Qt::LeftButton);
+    EXPECT_FALSE(transfer.shown());
+    ASSERT_EQ(m_prompter.messages.size(), c.messages);
+    if (c.messages == 0) continue;
+    EXPECT_EQ(m_prompter.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(m_prompter.messages[0].text, "Ung\xFCltig Marquetto Datei");
+    EXPECT_EQ(m_prompter.messages[0].title, "Fehler");
+  }
+}
+
+// A port the machine lists, laid out in the test's own port tree, leads to
+// the stamp's pseudo-terminal.
+TEST_F(DeviceCommandsTest, PortSettingsStoreTheChoiceThatTheTransferThenUses) {
+  const sim::SimulatorThread& stamp = startStamp();
+  m_ports.addPlatformTerminal("ttyS4");
+  m_ports.addDeviceNode("ttyS4", stamp.slavePath());
+  const std::string port = m_ports.port("ttyS4");
+  ASSERT_TRUE(open());
+  const QString portSettings = QStringLiteral("&Port Einstellungen");
+  struct Step {
+    const char* name;
+    std::function<void(CSettingsV24&)> act;
+    int preselected;
+    std::string usb;
+    std::string comPort;
+  };
+  const Step steps[] = {
+      {"picks the port",
+       [](CSettingsV24& dialog) {
+         QTest::keyClick(control<QComboBox>(dialog, ui::kCtlPortChoice), Qt::Key_Down);
+         dialog.accept();
+       },
+       0, "0", port},
+      {"cancels", [](CSettingsV24& dialog) { dialog.reject(); }, 1, "0", port},
+      {"presses Default",
+       [](CSettingsV24& dialog) {
+         QTest::mouseClick(control<QPushButton>(dialog, ui::kCtlPortDefault), Qt::LeftButton);
+         dialog.accept();
+       },
+       1, "1", port},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    QStringList entries;
+    int preselected = -1;
+    const WhenShown<CSettingsV24> user([&](CSettingsV24& dialog) {
+      const auto* choice = control<QComboBox>(dialog, ui::kCtlPortChoice);
+      for (int index = 0; index < choice->count(); ++index) entries.append(choice->itemText(index));
+      preselected = choice->currentIndex();
+      step.act(dialog);
+    });
+    triggerMenu(portSettings);
+    EXPECT_EQ(entries, QStringList({"USB", QString::fromStdString(port)}));
+    EXPECT_EQ(preselected, step.preselected);
+    EXPECT_EQ(storedSetting("FTDI USB"), step.usb);
+    EXPECT_EQ(storedSetting("Com Port"), step.comPort);
+  }
+  // The stored port answers: no port dialog on the way.
+  const WhenShown<CSettingsV24> noPortDialog([](CSettingsV24&) {});
+  clickAndSend(ui::kCtlTransfer);
+  EXPECT_FALSE(noPortDialog.shown());
+  EXPECT_EQ(telegramsTaken(stamp, 1).telegramsAccepted, 1);
+}
+
+// The way to the simulated stamp without a port tree: its path typed in.
+TEST_F(DeviceCommandsTest, TypedPseudoTerminalIsStoredAndAnswersTheTransfer) {
+  const sim::SimulatorThread& stamp = startStamp();
+  ASSERT_TRUE(open());
+  const WhenShown<CSettingsV24> user([&](CSettingsV24& dialog) {
+    QLineEdit* typed = control<QComboBox>(dialog, ui::kCtlPortChoice)->lineEdit();
+    typed->selectAll();
+    QTest::keyClicks(typed, QString::fromStdString(stamp.slavePath()));
+    QTest::keyClick(typed, Qt::Key_Return);
+  });
+  triggerMenu(QStringLiteral("&Port Einstellungen"));
+  EXPECT_EQ(storedSetting("FTDI USB"), "0");
+  EXPECT_EQ(storedSetting("Com Port"), stamp.slavePath());
+  clickAndSend(ui::kCtlTransfer);
+  EXPECT_EQ(telegramsTaken(stamp, 1).telegramsAccepted, 1);
+}
+
+TEST_F(DeviceCommandsTest, InfoShowsTheStampsVersions) {
+  sim::SimOptions options;
+  options.firmware = "1.3";
+  options.bootware = "2.0";
+  const sim::SimulatorThread& stamp = startStamp(options);
+  storeSerialPort(stamp.slavePath());
+  ASSERT_TRUE(open());
+  QStringList shown;
+  const WhenShown<CAboutDlg> box([&](CAboutDlg& dialog) {
+    shown = QStringList({labelOf(dialog, 1258), labelOf(dialog, 1260), labelOf(dialog, 1261)});
+  });
+  triggerMenu(QStringLiteral("&Info"));
+  EXPECT_EQ(shown, QStringList({"1.3", "2.0", "Seriell"}));
+}
+
+}  // namespace
+}  // namespace k36::test
