@@ -33,7 +33,8 @@ CAboutDlg::CAboutDlg(const LanguageModule& module, SettingsStore& settings, Port
       m_module(module),
       m_settings(settings),
       m_roots(std::move(roots)),
-      m_portDlg(module, this) {
+      // It shows before this dialog does: over the window that opens both.
+      m_portDlg(module, parent) {
   setWindowTitle(module.caption(kCapAboutTitle));
   setFont(dialogFont(8));
   setFixedSize(dluSize(220, 118));

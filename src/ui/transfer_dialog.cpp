@@ -42,7 +42,8 @@ CTransfer::CTransfer(const LanguageModule& module, Prompter& prompter, SettingsS
       m_settings(settings),
       m_roots(std::move(roots)),
       m_transfer(prompter, module.strings()),
-      m_portDlg(module, this) {
+      // It shows before this dialog does: over the window that opens both.
+      m_portDlg(module, parent) {
   setWindowTitle(module.caption(kCapTransferTitle));
   setFont(dialogFont(8));
   addControls();
