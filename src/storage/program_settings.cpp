@@ -93,6 +93,15 @@ void applyDefaultSettings(ProgramSettings& settings) {
   });
 }
 
+bool sameSavedValues(const ProgramSettings& a, const ProgramSettings& b) {
+  return a.currentImprint == b.currentImprint &&
+         a.numbering.numberingTemplate() == b.numbering.numberingTemplate() &&
+         a.numbering.numberingExpression() == b.numbering.numberingExpression() &&
+         a.text == b.text && a.exportPath == b.exportPath &&
+         a.clockFormat.expression == b.clockFormat.expression &&
+         a.dateFormat.expression == b.dateFormat.expression;
+}
+
 void saveProgramSettings(SettingsStore& store, const ProgramSettings& settings) {
   platform::withoutThrowing(false, [&] {
     writeAll(store, settings);

@@ -51,6 +51,10 @@ SettingsChain loadProgramSettings(SettingsStore& store, const std::string& worki
 // the chain stopped survives.
 void applyDefaultSettings(ProgramSettings& settings);
 
+// Whether the two hold the same seven values, the ones saveProgramSettings
+// writes and the read chain reads back.
+bool sameSavedValues(const ProgramSettings& a, const ProgramSettings& b);
+
 // Writes the seven values of the window's settings as one change, the port
 // values untouched; failures are silent.
 void saveProgramSettings(SettingsStore& store, const ProgramSettings& settings);

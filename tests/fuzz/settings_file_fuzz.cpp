@@ -28,15 +28,6 @@ bool holdsValue(const std::string& value) {
          value.find_first_of(std::string_view("\0\r\n", 3)) == std::string::npos;
 }
 
-bool sameSettings(const k36::ProgramSettings& a, const k36::ProgramSettings& b) {
-  return a.currentImprint == b.currentImprint &&
-         a.numbering.numberingTemplate() == b.numbering.numberingTemplate() &&
-         a.numbering.numberingExpression() == b.numbering.numberingExpression() &&
-         a.text == b.text && a.exportPath == b.exportPath &&
-         a.clockFormat.expression == b.clockFormat.expression &&
-         a.dateFormat.expression == b.dateFormat.expression;
-}
-
 void checkRead(const k36::ProgramSettings& read) {
   require(read.currentImprint.size() == 1 && read.currentImprint[0] >= '1' &&
               read.currentImprint[0] <= '4',
@@ -64,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(
       k36::loadProgramSettings(store, scratch.workingCopy, again) == k36::SettingsChain::Complete,
       "settings written back read back whole");
-  require(sameSettings(read, again), "settings written back read back unchanged");
+  require(k36::sameSavedValues(read, again), "settings written back read back unchanged");
   return 0;
 }

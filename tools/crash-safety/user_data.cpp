@@ -69,7 +69,7 @@ void checkSettings(const UserFiles& files, const ExpectedFiles& expected,
   SettingsFile store(files.settings);
   ProgramSettings read;
   if (loadProgramSettings(store, files.workingCopy, read) != SettingsChain::Complete ||
-      !sameSettings(read, settingsVersions()[version]))
+      !sameSavedValues(read, settingsVersions()[version]))
     losses.push_back("the settings do not read back whole");
 }
 

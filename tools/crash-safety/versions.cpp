@@ -55,13 +55,4 @@ const std::array<ProgramSettings, 2>& settingsVersions() {
   return versions;
 }
 
-bool sameSettings(const ProgramSettings& a, const ProgramSettings& b) {
-  return a.currentImprint == b.currentImprint &&
-         a.numbering.numberingTemplate() == b.numbering.numberingTemplate() &&
-         a.numbering.numberingExpression() == b.numbering.numberingExpression() &&
-         a.text == b.text && a.exportPath == b.exportPath &&
-         a.clockFormat.expression == b.clockFormat.expression &&
-         a.dateFormat.expression == b.dateFormat.expression;
-}
-
 }  // namespace k36::crash

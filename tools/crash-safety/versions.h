@@ -27,6 +27,4 @@ std::vector<std::string> sectionLines(const ImprintVersion& version);
 
 const std::array<ProgramSettings, 2>& settingsVersions();
 
-bool sameSettings(const ProgramSettings& a, const ProgramSettings& b);
-
 }  // namespace k36::crash
