@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/imprint_files.h"
 #include "support/memory_settings.h"
 #include "support/temp_dir.h"
 
 namespace k36 {
 namespace {
 
-const char* const kEmptySet =
-    "KALVOR Marquetto K36:\r\n[1A]\r\n[1B]\r\n[2A]\r\n[2B]\r\n[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
+using test::kEmptySet;
 const char* const kTwelveHour = "am1+am2+ah1+ah2+\":\"+m1+m2";         // the second time preset
 const char* const kIsoDate = "y1+y2+y3+y4+\"-\"+mo1+mo2+\"-\"+d1+d2";  // the second date preset
 const char* const kOwnDate = "d1+d2+\"/\"+mo1+mo2";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/other_process.h"
+#include "support/imprint_files.h"
 #include "support/temp_dir.h"
 
 namespace k36 {
@@ -18,9 +19,7 @@ namespace fs = std::filesystem;
 using test::readFile;
 using test::writeFile;
 
-const std::string kEmptySet =
-    "KALVOR Marquetto K36:\r\n"
-    "[1A]\r\n[1B]\r\n[2A]\r\n[2B]\r\n[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
+using test::kEmptySet;
 
 const std::string kLineA = "[1A]#1#162#\"MUSTER\"#8#156#h1+h2+\":\"+m1+m2";
 const std::string kLineB = "[1B]#1#211#d1+d2+\".\"+mo1+mo2+\".\"+y3+y4#2#214#n3+n4+n5+n6+n7+n8";

@@ -13,6 +13,7 @@
 #include "storage/file_locations.h"
 #include "storage/settings_file.h"
 #include "storage/working_copy.h"
+#include "support/imprint_files.h"
 #include "support/recording_prompter.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -24,8 +25,7 @@ namespace fs = std::filesystem;
 using test::readFile;
 using test::writeFile;
 
-const std::string kEmptySet =
-    "KALVOR Marquetto K36:\r\n[1A]\r\n[1B]\r\n[2A]\r\n[2B]\r\n[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
+using test::kEmptySet;
 const std::string kDamagedImprint2 =
     "KALVOR Marquetto K36:\r\n[1A]#1#162#\"A\"\r\n[1B]\r\n[2A]#3#156\r\n[2B]\r\n"
     "[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";

@@ -12,14 +12,14 @@
 #include "model/imprint_set.h"
 #include "model/preview.h"
 #include "model/string_table.h"
+#include "support/imprint_files.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
 
 namespace k36 {
 namespace {
 
-constexpr const char* kEmptySet =
-    "KALVOR Marquetto K36:\r\n[1A]\r\n[1B]\r\n[2A]\r\n[2B]\r\n[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
+using test::kEmptySet;
 
 class WorkingCopyTest : public ::testing::Test {
  protected:

@@ -56,40 +56,45 @@ std::string lineLabel(int imprint, int line) {
   return std::to_string(displayNumber(imprint)) + (line == kLineA ? "A" : "B");
 }
 
-}  // namespace
-
-int runCheck(const std::string& path, std::ostream& out, std::ostream& err) {
+// Loads every imprint of the file in turn and hands each to report; the exit
+// status says whether all of them loaded.
+template <typename Report>
+int reportEachImprint(const std::string& path, std::ostream& err, Report report) {
   if (refuseNonImprintFile(path, err)) return kExitRefused;
   ImprintReader reader(path);
   bool allLoaded = true;
   for (int imprint = 1; imprint <= kImprintCount; ++imprint) {
     const bool loaded = reader.load(imprint);
     allLoaded = allLoaded && loaded;
-    out << displayNumber(imprint) << '\t' << (loaded ? "ok" : "damaged") << '\n';
+    report(reader, imprint, loaded);
   }
   return allLoaded ? kExitOk : kExitRefused;
 }
 
+void renderLine(std::ostream& out, const ImprintReader& reader, int line) {
+  const ImprintSet& set = reader.set();
+  out << cp1252ToUtf8(set.lineExpression(line)) << '\t' << cp1252ToUtf8(set.renderedLine(line))
+      << '\t' << set.remainingChars(line) << '\t' << reader.blockCount(line) << '\n';
+}
+
+}  // namespace
+
+int runCheck(const std::string& path, std::ostream& out, std::ostream& err) {
+  return reportEachImprint(path, err, [&](const ImprintReader&, int imprint, bool loaded) {
+    out << displayNumber(imprint) << '\t' << (loaded ? "ok" : "damaged") << '\n';
+  });
+}
+
 int runRender(const std::string& path, std::ostream& out, std::ostream& err) {
-  if (refuseNonImprintFile(path, err)) return kExitRefused;
-  ImprintReader reader(path);
-  bool allLoaded = true;
-  for (int imprint = 1; imprint <= kImprintCount; ++imprint) {
-    const bool loaded = reader.load(imprint);
-    allLoaded = allLoaded && loaded;
+  return reportEachImprint(path, err, [&](const ImprintReader& reader, int imprint, bool loaded) {
     for (int line : {kLineA, kLineB}) {
       out << lineLabel(imprint, line) << '\t';
-      if (!loaded) {
+      if (loaded)
+        renderLine(out, reader, line);
+      else
         out << "damaged\n";
-        continue;
-      }
-      const ImprintSet& set = reader.set();
-      out << cp1252ToUtf8(set.lineExpression(line)) << '\t'
-          << cp1252ToUtf8(set.renderedLine(line)) << '\t' << set.remainingChars(line) << '\t'
-          << reader.blockCount(line) << '\n';
     }
-  }
-  return allLoaded ? kExitOk : kExitRefused;
+  });
 }
 
 }  // namespace k36::cli
