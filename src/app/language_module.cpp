@@ -8,10 +8,10 @@
 #include <array>
 
 #include "app/help_pages.h"
-#include "app/resource_ids.h"
 #include "app/svg_pictures.h"
 #include "app/text_table_file.h"
 #include "model/cp1252.h"
+#include "model/resource_ids.h"
 
 namespace k36 {
 

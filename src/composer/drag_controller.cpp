@@ -5,11 +5,6 @@
 #include "model/string_ids.h"
 
 namespace k36 {
-namespace {
-
-constexpr std::string_view kProgramTitle = "K36 Vodex easy";
-
-}  // namespace
 
 DragController::DragController(ImprintSet& set, Prompter& prompter, const StringTable& strings)
     : m_set(set), m_prompter(prompter), m_strings(strings), m_preview(set) {}
@@ -38,7 +33,7 @@ bool DragController::press(const PointerPlace& place, const PaletteValues& palet
 std::optional<CarriedElement> DragController::takeFromPalette(ElementKind kind,
                                                               const PaletteValues& palette) {
   if (isSingleUse(kind) && !m_set.kindAvailable(kind)) {
-    m_prompter.message(MessageKind::Information, m_strings.text(kStrInactive), kProgramTitle);
+    m_prompter.message(MessageKind::Information, m_strings.text(kStrInactive), kNoticeTitle);
     return std::nullopt;
   }
   return paletteElement(kind, palette);

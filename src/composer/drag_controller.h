@@ -9,6 +9,7 @@
 #include "composer/palette_element.h"
 #include "composer/pointer_place.h"
 #include "model/imprint_set.h"
+#include "model/resource_ids.h"
 #include "model/string_table.h"
 #include "storage/prompter.h"
 
@@ -31,14 +32,13 @@ struct ReleaseResult {
 // holds no preview and no slot is marked.
 class DragController {
  public:
-  // Icon and cursor numbers of the language module. Kept in the class so they
-  // cannot collide with the window's own resource names.
-  static constexpr int kTrashIcon = 160;
-  static constexpr int kTrashOpenIcon = 161;
+  // The language module's icon and cursor numbers the controller hands out.
+  static constexpr int kTrashIcon = kIconTrashClosed;
+  static constexpr int kTrashOpenIcon = kIconTrashOpen;
   static constexpr int kCursorNormal = 0;  // the window's own cursor, no drag active
-  static constexpr int kCursorDrag = 136;
-  static constexpr int kCursorNoFit = 137;
-  static constexpr int kCursorFits = 138;
+  static constexpr int kCursorDrag = kCursorDragStarted;
+  static constexpr int kCursorNoFit = kCursorDoesNotFit;
+  static constexpr int kCursorFits = k36::kCursorFits;
 
   // All three must outlive the controller.
   DragController(ImprintSet& set, Prompter& prompter, const StringTable& strings);

@@ -10,6 +10,10 @@ namespace k36 {
 
 enum class MessageKind { Error, Warning, Information };
 
+// The title of the program's notices ("läuft bereits", "Inaktiv"), which is
+// also the main window's title.
+inline constexpr std::string_view kNoticeTitle = "K36 Vodex easy";
+
 struct FileDialogRequest {
   std::string title;
   std::string fileName;          // the starting name, the last path chosen

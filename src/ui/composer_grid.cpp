@@ -9,8 +9,8 @@
 
 #include "app/caption_ids.h"
 #include "app/language_module.h"
-#include "app/resource_ids.h"
 #include "composer/text_box_rule.h"
+#include "model/resource_ids.h"
 #include "model/string_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/focus_outline.h"

@@ -21,6 +21,7 @@
 #include "platform/user_folders.h"
 #include "storage/file_commands.h"
 #include "storage/program_settings.h"
+#include "storage/prompter.h"
 #include "storage/settings_file.h"
 #include "storage/working_copy.h"
 #include "ui/clock_dialog.h"
@@ -37,7 +38,7 @@ class ComposerGrid;
 class TextBoxFilter;
 
 // The title of the window's own notices, whatever the language.
-inline constexpr std::string_view kWindowTitle = "K36 Vodex easy";
+inline constexpr std::string_view kWindowTitle = kNoticeTitle;
 
 // Menu and button commands of the window.
 inline constexpr int kCmdSaveAs = 32775;

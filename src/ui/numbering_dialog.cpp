@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 
 #include "app/caption_ids.h"
-#include "app/resource_ids.h"
+#include "model/resource_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/help.h"
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "app/caption_ids.h"
-#include "app/resource_ids.h"
+#include "model/resource_ids.h"
 #include "model/string_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/failure_display.h"

@@ -2,8 +2,8 @@
 // guard, and what is stored and written on the way out.
 #include <QTime>
 
-#include "app/resource_ids.h"
 #include "model/format_presets.h"
+#include "model/resource_ids.h"
 #include "model/string_ids.h"
 #include "storage/working_copy_start.h"
 #include "ui/main_window.h"

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/caption_ids.h"
-#include "app/resource_ids.h"
 #include "model/element_kind.h"
+#include "model/resource_ids.h"
 #include "model/string_ids.h"
 #include "model/string_table.h"
 #include "support/temp_dir.h"

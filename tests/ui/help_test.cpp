@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/resource_ids.h"
 #include "dialog_fixture.h"
+#include "model/resource_ids.h"
 #include "qt_test_registry.h"
 #include "ui/clock_dialog.h"
 #include "ui/date_dialog.h"
