@@ -56,10 +56,14 @@ void Simulator::run() {
     }
     const bool takeInput = !m_options.pace || m_inPacer.ready(now);
     const bool giveOutput = !m_pending.empty() && (!m_options.pace || m_outPacer.ready(now));
+    if (m_pending.empty() && m_outPacer.ready(now)) m_outputIdle = true;
     const short masterEvents =
         static_cast<short>((takeInput ? POLLIN : 0) | (giveOutput ? POLLOUT : 0));
     pollfd watched[2] = {{m_stopRead.get(), POLLIN, 0}, {m_pty.masterFd(), masterEvents, 0}};
-    const Clock::duration limit = sleepLimit(now);
+    // The first look for a due byte does not wait: a byte already there keeps
+    // its place in the run; none there means the line has gone idle.
+    const bool firstLook = m_options.pace && takeInput && !m_inputIdle;
+    const Clock::duration limit = firstLook ? Clock::duration::zero() : sleepLimit(now);
     const timespec timeout = asTimespec(limit);
     const int woken =
         ::ppoll(watched, 2, limit == Clock::duration::max() ? nullptr : &timeout, nullptr);
@@ -67,6 +71,7 @@ void Simulator::run() {
       m_error = std::string("Waiting on the pseudo-terminal failed: ") + std::strerror(errno);
       return;
     }
+    if (firstLook && woken >= 0 && !(watched[1].revents & POLLIN)) m_inputIdle = true;
     if (woken <= 0) continue;
     if (watched[0].revents != 0) return;
     if ((watched[1].revents & POLLIN) && !serveInput()) return;
@@ -102,7 +107,8 @@ bool Simulator::serveInput() {
   const Clock::time_point now = Clock::now();
   for (ssize_t i = 1; i < got; ++i) {
     m_lastInput = now;
-    if (m_options.pace) m_inPacer.moved(now);
+    if (m_options.pace) m_inPacer.moved(now, !m_inputIdle);
+    m_inputIdle = false;
     if (!m_protocol.receive(buffer[i], m_pending)) {
       m_pty.hangUp();
       onEvent(SimEvent::HungUp, nullptr);
@@ -126,7 +132,8 @@ void Simulator::serveOutput() {
   const ssize_t put = ::write(m_pty.masterFd(), m_pending.data(), count);
   if (put <= 0) return;
   m_pending.erase(m_pending.begin(), m_pending.begin() + put);
-  if (m_options.pace) m_outPacer.moved(Clock::now());
+  if (m_options.pace) m_outPacer.moved(Clock::now(), !m_outputIdle);
+  m_outputIdle = false;
 }
 
 void Simulator::onEvent(SimEvent event, const TelegramCheck* telegram) {

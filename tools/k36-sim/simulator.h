@@ -52,6 +52,10 @@ class Simulator {
   BytePacer m_inPacer;
   BytePacer m_outPacer;
   BytePacer::Clock::time_point m_lastInput{};
+  // The line went idle in that direction since the last byte moved: the next
+  // byte starts a new run of the pacer.
+  bool m_inputIdle = false;
+  bool m_outputIdle = false;
 };
 
 }  // namespace k36::sim
