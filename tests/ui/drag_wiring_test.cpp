@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QSet>
 
 #include "window_fixture.h"
 
@@ -141,6 +142,63 @@ TEST_F(DragWiringTest, PlacedSingleUseKindShowsInactive) {
   EXPECT_EQ(m_prompter.messages[0].text, "Inaktiv");
   EXPECT_EQ(m_prompter.messages[0].title, "K36 Vodex easy");
   EXPECT_TRUE(set().at({kLineB, 2}).empty());
+}
+
+// Records which widgets were painted.
+class PaintLog : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted.insert(watched);
+    return false;
+  }
+  QSet<QObject*> painted;
+};
+
+// A hover step repaints the slots whose icon changed and those the moving
+// outline passes over, and no other slot.
+TEST_F(DragWiringTest, HoverStepRepaintsOnlyTheSlotsItChanges) {
+  typeText(QStringLiteral("ab"));
+  drag(kCtlTextSource, slotControl(kLineA, 1));
+  drag(kCtlTimeSource, slotControl(kLineA, 2));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+  press(centre(kCtlNumberingSource));
+  QApplication::processEvents();
+  const QRect before = grid().controlRectAt(centre(kCtlNumberingSource));
+
+  struct Step {
+    QPoint to;
+    std::vector<int> changed;  // positions on line A whose icon changes
+  } steps[] = {
+      {centre(slotControl(kLineA, 1)), {1, 2, 3}},  // placeholder, neighbours pushed aside
+      {centre(slotControl(kLineA, 1)) + QPoint(1, 0), {}},
+      {centre(kCtlNumberingSource), {1, 2, 3}},  // the preview taken back
+  };
+  QRect outline = before;
+  QPoint last = centre(kCtlNumberingSource);
+  for (const Step& step : steps) {
+    PaintLog log;
+    for (int line : {kLineA, kLineB})
+      for (int position = 1; position <= kPositionsPerLine; ++position)
+        grid().control(slotControl(line, position))->installEventFilter(&log);
+    const QRect passed = outline;
+    outline.translate(step.to - last);
+    last = step.to;
+    moveTo(step.to);
+    QApplication::processEvents();
+    for (int line : {kLineA, kLineB})
+      for (int position = 1; position <= kPositionsPerLine; ++position) {
+        QWidget* slot = grid().control(slotControl(line, position));
+        const bool changed =
+            line == kLineA && std::count(step.changed.begin(), step.changed.end(), position) > 0;
+        const bool underOutline =
+            slot->geometry().intersects(passed) || slot->geometry().intersects(outline);
+        const bool painted = log.painted.contains(slot);
+        if (changed || !underOutline) {
+          EXPECT_EQ(painted, changed) << "line " << line << " slot " << position;
+        }
+      }
+  }
+  release(centre(kCtlNumberingSource));
 }
 
 }  // namespace
