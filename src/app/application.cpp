@@ -4,9 +4,9 @@
 #include <QMessageBox>
 #include <optional>
 
-#include "app/language_module.h"
 #include "app/splash.h"
 #include "app/start_measurement.h"
+#include "language/language_module.h"
 #include "ui/main_window.h"
 
 namespace k36 {

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "app/language_module.h"
+#include "language/language_module.h"
 
 namespace k36 {
 

@@ -4,9 +4,9 @@
 
 #include <QDialog>
 
-#include "app/language_module.h"
 #include "device/device_info.h"
 #include "device/port_discovery.h"
+#include "language/language_module.h"
 #include "ui/settings_v24_dialog.h"
 
 class QLabel;

@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/caption_ids.h"
-#include "app/language_module.h"
 #include "composer/text_box_rule.h"
+#include "language/caption_ids.h"
+#include "language/language_module.h"
 #include "model/resource_ids.h"
 #include "model/string_ids.h"
 #include "ui/dialog_units.h"

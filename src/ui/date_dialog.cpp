@@ -1,7 +1,7 @@
 // The date dialog's place among the module's dialogs and help pages.
 #include "ui/date_dialog.h"
 
-#include "app/caption_ids.h"
+#include "language/caption_ids.h"
 #include "model/resource_ids.h"
 
 namespace k36::ui {

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "app/language_module.h"
+#include "language/language_module.h"
 
 class QLabel;
 class QWidget;

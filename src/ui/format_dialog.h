@@ -6,8 +6,8 @@
 #include <QString>
 #include <string>
 
-#include "app/language_module.h"
 #include "composer/format_dialog_model.h"
+#include "language/language_module.h"
 #include "ui/typed_format.h"
 
 class QButtonGroup;

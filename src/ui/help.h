@@ -1,7 +1,7 @@
 // The language module's help pages, opened in the system's browser.
 #pragma once
 
-#include "app/language_module.h"
+#include "language/language_module.h"
 
 class QWidget;
 

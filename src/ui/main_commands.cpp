@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/caption_ids.h"
+#include "language/caption_ids.h"
 #include "model/resource_ids.h"
 #include "ui/composer_grid.h"
 #include "ui/help.h"

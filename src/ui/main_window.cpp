@@ -5,7 +5,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-#include "app/caption_ids.h"
+#include "language/caption_ids.h"
 #include "storage/file_locations.h"
 #include "ui/composer_grid.h"
 #include "ui/port_environment.h"

@@ -10,11 +10,11 @@
 #include <optional>
 #include <string_view>
 
-#include "app/language_module.h"
 #include "composer/context_menu.h"
 #include "composer/drag_controller.h"
 #include "composer/minute_ticker.h"
 #include "device/port_discovery.h"
+#include "language/language_module.h"
 #include "model/imprint_set.h"
 #include "model/preview.h"
 #include "platform/single_instance.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/caption_ids.h"
+#include "language/caption_ids.h"
 #include "model/resource_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/help.h"

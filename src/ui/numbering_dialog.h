@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "app/language_module.h"
+#include "language/language_module.h"
 #include "model/numbering_format.h"
 
 class QComboBox;

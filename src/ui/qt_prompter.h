@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/language_module.h"
+#include "language/language_module.h"
 #include "storage/prompter.h"
 
 class QWidget;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/language_module.h"
 #include "device/port_resolution.h"
+#include "language/language_module.h"
 
 class QComboBox;
 

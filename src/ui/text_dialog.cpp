@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/caption_ids.h"
+#include "language/caption_ids.h"
 #include "model/resource_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/help.h"

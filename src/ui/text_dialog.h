@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "app/language_module.h"
+#include "language/language_module.h"
 
 namespace k36::ui {
 

@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <string>
 
-#include "app/language_module.h"
 #include "device/port_discovery.h"
 #include "device/transfer.h"
+#include "language/language_module.h"
 #include "ui/settings_v24_dialog.h"
 
 class QLabel;

@@ -11,7 +11,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "app/caption_ids.h"
+#include "language/caption_ids.h"
 #include "model/string_ids.h"
 #include "window_fixture.h"
 

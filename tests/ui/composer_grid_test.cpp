@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-#include "app/language_module.h"
+#include "language/language_module.h"
 #include "window_fixture.h"
 
 namespace k36::ui {

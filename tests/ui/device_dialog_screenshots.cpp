@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/language_module.h"
 #include "k36-sim/simulator_thread.h"
+#include "language/language_module.h"
 #include "support/memory_settings.h"
 #include "support/temp_dir.h"
 #include "ui/about_dialog.h"

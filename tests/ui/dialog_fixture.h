@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "app/language_module.h"
+#include "language/language_module.h"
 #include "support/temp_dir.h"
 
 namespace k36::test {

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/language_module.h"
+#include "language/language_module.h"
 #include "model/string_ids.h"
 #include "ui/clock_dialog.h"
 #include "ui/date_dialog.h"

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "app/language_module.h"
+#include "language/language_module.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
 #include "ui/composer_grid.h"

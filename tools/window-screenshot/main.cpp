@@ -13,7 +13,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/language_module.h"
+#include "language/language_module.h"
 #include "platform/user_folders.h"
 #include "storage/file_locations.h"
 #include "storage/save_load.h"

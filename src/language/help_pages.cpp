@@ -1,5 +1,5 @@
 // Extraction of help pages into the user's cache folder.
-#include "app/help_pages.h"
+#include "language/help_pages.h"
 
 #include <QDir>
 #include <QDirIterator>

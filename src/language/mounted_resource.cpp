@@ -1,5 +1,5 @@
 // Registration of binary resource files under unique roots.
-#include "app/mounted_resource.h"
+#include "language/mounted_resource.h"
 
 #include <QResource>
 #include <utility>

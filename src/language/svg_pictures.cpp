@@ -1,5 +1,5 @@
 // Rendering SVG drawings into pixmaps and cursors.
-#include "app/svg_pictures.h"
+#include "language/svg_pictures.h"
 
 #include <QFileInfo>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // Line-by-line reading of a language module's text tables.
-#include "app/text_table_file.h"
+#include "language/text_table_file.h"
 
 #include <optional>
 #include <set>

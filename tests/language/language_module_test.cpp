@@ -1,6 +1,6 @@
 // The language modules as built: which one loads, and that each supplies every
 // text, caption, picture and help page the program asks for.
-#include "app/language_module.h"
+#include "language/language_module.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/caption_ids.h"
+#include "language/caption_ids.h"
 #include "model/element_kind.h"
 #include "model/resource_ids.h"
 #include "model/string_ids.h"
@@ -93,7 +93,7 @@ std::vector<std::pair<std::string, int>> stringIdsOfTheCore() {
 }
 
 std::vector<std::pair<std::string, CaptionId>> captionIdsOfTheWindow() {
-  const std::string header = sourceFile("src/app/caption_ids.h");
+  const std::string header = sourceFile("src/language/caption_ids.h");
   std::map<std::string, int> dialogs;
   const std::regex dialog(R"(inline constexpr int (k\w+) = (\d+);)");
   for (std::sregex_iterator it(header.begin(), header.end(), dialog), end; it != end; ++it)

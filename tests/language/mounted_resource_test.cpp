@@ -1,5 +1,5 @@
 // Mounting binary resource files under roots of their own.
-#include "app/mounted_resource.h"
+#include "language/mounted_resource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Reading the text tables of a language module.
-#include "app/text_table_file.h"
+#include "language/text_table_file.h"
 
 #include <gtest/gtest.h>
 

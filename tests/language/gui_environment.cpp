@@ -17,7 +17,7 @@ class GuiEnvironment : public ::testing::Environment {
 
  private:
   int m_argc = 1;
-  char m_name[16] = "k36_app_tests";
+  char m_name[24] = "k36_language_tests";
   char* m_argv[2] = {m_name, nullptr};
   std::unique_ptr<QGuiApplication> m_app;
 };

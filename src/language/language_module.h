@@ -11,8 +11,8 @@
 #include <optional>
 #include <utility>
 
-#include "app/caption_ids.h"
-#include "app/mounted_resource.h"
+#include "language/caption_ids.h"
+#include "language/mounted_resource.h"
 #include "model/string_table.h"
 
 namespace k36 {

@@ -1,5 +1,5 @@
 // Loading a language module and answering for its texts, pictures and help.
-#include "app/language_module.h"
+#include "language/language_module.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,9 +7,9 @@
 #include <QtDebug>
 #include <array>
 
-#include "app/help_pages.h"
-#include "app/svg_pictures.h"
-#include "app/text_table_file.h"
+#include "language/help_pages.h"
+#include "language/svg_pictures.h"
+#include "language/text_table_file.h"
 #include "model/cp1252.h"
 #include "model/resource_ids.h"
 
