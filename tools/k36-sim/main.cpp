@@ -12,6 +12,7 @@
 #include "k36-sim/image_output.h"
 #include "k36-sim/sim_options.h"
 #include "k36-sim/simulator.h"
+#include "k36_version.h"
 
 namespace {
 
@@ -70,6 +71,14 @@ int main(int argc, char** argv) {
   if (!k36::sim::parseSimOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
     std::fprintf(stderr, "k36-sim: %s\n%s", error.c_str(), k36::sim::simUsage().c_str());
     return kExitUsage;
+  }
+  if (options.help) {
+    std::fputs(k36::sim::simUsage().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("k36-sim %s\n", k36::kVersion);
+    return 0;
   }
   Simulator simulator(options, [&options](SimEvent event, const TelegramCheck* telegram) {
     announce(options, event, telegram);

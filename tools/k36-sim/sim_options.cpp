@@ -37,6 +37,9 @@ const std::map<std::string, bool SimOptions::*>& switches() {
       {"--garbage", &SimOptions::garbage},
       {"--pace", &SimOptions::pace},
       {"--print-image", &SimOptions::printImage},
+      {"--help", &SimOptions::help},
+      {"-h", &SimOptions::help},
+      {"--version", &SimOptions::version},
   };
   return table;
 }
@@ -106,6 +109,7 @@ std::string simUsage() {
          "               [--short-id] [--short-bootware] [--short-prepare] [--xoff-held]\n"
          "               [--garbage] [--hangup-after N] [--pace] [--save-image FILE]\n"
          "               [--print-image]\n"
+         "       k36-sim --help | --version\n"
          "Plays the stamp on a pseudo-terminal; prints the port's path first, then one\n"
          "line per event. Ends on SIGTERM or SIGINT, or after --hangup-after.\n";
 }

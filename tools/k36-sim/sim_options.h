@@ -26,6 +26,8 @@ struct SimOptions {
   // The k36-sim program's own output; the simulator itself only reports.
   bool printImage = false;  // prints each accepted image after its event line
   std::string saveImage;    // file for each accepted image; empty: none
+  bool help = false;        // prints the usage and ends
+  bool version = false;     // prints the release and ends
 };
 
 // Reads the arguments after the program name. False with error set when one

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "device/port_discovery.h"
+#include "k36_version.h"
 
 namespace k36::cli {
 namespace {
@@ -15,7 +16,23 @@ constexpr const char* kUsage =
     "       k36 image FILE.pce -o OUT.pcr\n"
     "       k36 send FILE.pce|FILE.pcr --port PORT\n"
     "       k36 info --port PORT\n"
-    "       k36 ports [--sysfs-root DIR] [--dev-root DIR]\n";
+    "       k36 ports [--sysfs-root DIR] [--dev-root DIR]\n"
+    "       k36 --help | --version\n";
+
+constexpr const char* kHelp =
+    "Reads imprint sets (.pce) the way K36 Vodex easy does, never writes them,\n"
+    "and talks to the Marquetto K36 stamp on a serial port.\n"
+    "\n"
+    "  check    one line per imprint: ok or damaged; exit 1 if any is damaged\n"
+    "  render   each line's expression, preview, characters left and blocks\n"
+    "  format   how a time or date expression is judged, and its preview\n"
+    "  image    writes the set's device image as a file of external imprints\n"
+    "  send     sends a set or a ready image to the stamp\n"
+    "  info     the stamp's firmware, special program and bootware versions\n"
+    "  ports    the serial ports, in the order the program tries them\n"
+    "\n"
+    "PORT is a device path (/dev/ttyUSB0), a name under /dev, or COM1 for /dev/ttyS0.\n"
+    "Exit status: 0 done, 1 refused (one line on stderr says why), 2 usage.\n";
 
 // The options of k36 ports; false for anything else.
 bool parsePortRoots(const std::vector<std::string>& args, PortRoots& roots) {
@@ -36,6 +53,14 @@ bool parsePortRoots(const std::vector<std::string>& args, PortRoots& roots) {
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::string verb = args.empty() ? std::string() : args[0];
+  if ((verb == "--help" || verb == "-h") && args.size() == 1) {
+    out << kUsage << '\n' << kHelp;
+    return kExitOk;
+  }
+  if (verb == "--version" && args.size() == 1) {
+    out << "k36 " << kVersion << '\n';
+    return kExitOk;
+  }
   if (verb == "check" && args.size() == 2) return runCheck(args[1], out, err);
   if (verb == "render" && args.size() == 2) return runRender(args[1], out, err);
   if (verb == "format" && args.size() == 3) return runFormat(args[1], args[2], out, err);
