@@ -13,6 +13,8 @@ stamp over a serial line. Includes the k36 command-line tool and the k36-sim sim
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (file dialog, standard buttons) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://k36vodexeasy.org/")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

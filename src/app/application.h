@@ -3,11 +3,14 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
+
+#include "app/start_options.h"
 
 namespace k36 {
 
-// Runs the program once: the first language module of a folder that loads,
-// the splash, then the main window until it closes.
+// Runs the program once: the language module, the splash, then the main
+// window until it closes.
 class CMyK36VodexApp : public QApplication {
  public:
   // The text shown when no language module loads.
@@ -15,11 +18,17 @@ class CMyK36VodexApp : public QApplication {
 
   CMyK36VodexApp(int& argc, char** argv);
 
-  // The modules beside the executable, with the splash.
-  int run();
+  // As main() runs it: the modules beside the executable or in its installed
+  // share folder, the splash.
+  int run(const StartOptions& options);
+  // The first module of folder in the fixed order, default options.
+  int run(const QString& moduleFolder, bool showSplash);
   // 0 once the main window has run or ended at its opening; 1 when no
   // language module could be loaded, which the user has been told.
-  int run(const QString& moduleFolder, bool showSplash);
+  int run(const QStringList& moduleFolders, const StartOptions& options, bool showSplash);
+
+  // The folders the installed or built program finds its modules in.
+  static QStringList moduleFolders(const QString& programFolder);
 };
 
 }  // namespace k36

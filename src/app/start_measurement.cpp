@@ -26,7 +26,8 @@ bool StartMeasurement::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::Paint || !window) return false;
   qApp->removeEventFilter(this);
   const QByteArray line = "first-paint " + QByteArray::number(window->width()) + "x" +
-                          QByteArray::number(window->height()) + "\n";
+                          QByteArray::number(window->height()) + "\nlanguage " +
+                          window->module().languageName().toLatin1() + "\n";
   m_out.write(line);
   m_out.close();
   // After this paint, as a user's Exit would: settings stored, lock released.

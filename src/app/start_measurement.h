@@ -10,7 +10,8 @@
 namespace k36 {
 
 // Watches every paint event of the application until the main window's first.
-// The line written is "first-paint <width>x<height>\n", the window's size.
+// Written: "first-paint <width>x<height>\n", the window's size, then
+// "language <name>\n", the language module the window speaks.
 class StartMeasurement : public QObject {
  public:
   static constexpr const char* kVariable = "K36_START_MEASUREMENT_FD";

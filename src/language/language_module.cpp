@@ -8,6 +8,7 @@
 #include <array>
 
 #include "language/help_pages.h"
+#include "language/language_choice.h"
 #include "language/svg_pictures.h"
 #include "language/text_table_file.h"
 #include "model/cp1252.h"
@@ -16,20 +17,6 @@
 namespace k36 {
 
 namespace {
-
-struct LanguageFile {
-  const char* fileName;
-  const char* name;
-  const char* code;
-};
-
-// The order in which the modules are tried.
-constexpr std::array<LanguageFile, 4> kLanguages{{
-    {"Deutsch.rcc", "German", "de"},
-    {"Englisch.rcc", "English", "en"},
-    {"Franzoesisch.rcc", "French", "fr"},
-    {"Spanisch.rcc", "Spanish", "es"},
-}};
 
 constexpr std::array<int, 8> kIconSizes{16, 20, 24, 30, 32, 40, 48, 64};
 
@@ -58,13 +45,19 @@ QString fromUtf8(const std::string& text) {
 }  // namespace
 
 std::optional<LanguageModule> LanguageModule::loadFirst(const QString& folder) {
-  const QDir dir(folder);
-  for (const LanguageFile& language : kLanguages) {
-    const QString path = dir.absoluteFilePath(QString::fromLatin1(language.fileName));
-    if (!QFileInfo::exists(path)) continue;
-    std::optional<LanguageModule> module =
-        load(path, QString::fromLatin1(language.name), QString::fromLatin1(language.code));
-    if (module) return module;
+  return loadPreferred({folder}, moduleOrder(std::string(), {}));
+}
+
+std::optional<LanguageModule> LanguageModule::loadPreferred(
+    const QStringList& folders, const std::vector<ModuleLanguage>& order) {
+  for (const ModuleLanguage& language : order) {
+    for (const QString& folder : folders) {
+      const QString path = QDir(folder).absoluteFilePath(QString::fromLatin1(language.fileName));
+      if (!QFileInfo::exists(path)) continue;
+      std::optional<LanguageModule> module =
+          load(path, QString::fromLatin1(language.name), QString::fromLatin1(language.code));
+      if (module) return module;
+    }
   }
   return std::nullopt;
 }

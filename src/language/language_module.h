@@ -6,12 +6,15 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "language/caption_ids.h"
+#include "language/language_choice.h"
 #include "language/mounted_resource.h"
 #include "model/string_table.h"
 
@@ -27,9 +30,15 @@ class LanguageModule {
   // "Spanisch.rcc" in folder, in that order; the first one that can be read
   // whole wins. Nothing when none can.
   static std::optional<LanguageModule> loadFirst(const QString& folder);
+  // Tries the languages in order, each in every folder in turn; the first
+  // module that can be read whole wins.
+  static std::optional<LanguageModule> loadPreferred(const QStringList& folders,
+                                                     const std::vector<ModuleLanguage>& order);
 
   // "German", "English", "French" or "Spanish".
   const QString& languageName() const { return m_languageName; }
+  // "de", "en", "fr" or "es".
+  const QString& languageCode() const { return m_languageCode; }
   // The texts as the core wants them, in Windows-1252.
   const StringTable& strings() const { return m_strings; }
   QString text(int id) const;

@@ -64,6 +64,8 @@ class CMyK36VodexDlg : public QDialog {
   CMyK36VodexDlg(const LanguageModule& module, Prompter& prompter, QWidget* parent = nullptr);
   ~CMyK36VodexDlg() override;
 
+  const LanguageModule& module() const { return m_module; }
+
   // The opening sequence: settings, working copy, current imprint, the
   // single-instance guard, the first rebuild and the minute timer. False when
   // the window must end at once; the user has been told why, and nothing is

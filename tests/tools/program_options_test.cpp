@@ -22,7 +22,9 @@ struct ProgramRun {
 ProgramRun runProgram(const std::string& program, const std::string& arguments) {
   const char* binaries = std::getenv("K36_BIN_DIR");
   const test::TempDir dir;
-  const std::string command = std::string(binaries ? binaries : ".") + "/" + program + " " +
+  // No display and no platform: what is answered here must not need one.
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                              std::string(binaries ? binaries : ".") + "/" + program + " " +
                               arguments + " >" + dir.file("out") + " 2>" + dir.file("err") +
                               " </dev/null";
   const int wait = std::system(command.c_str());
@@ -36,6 +38,8 @@ ProgramRun runProgram(const std::string& program, const std::string& arguments) 
 bool startsWith(const std::string& text, const std::string& start) {
   return text.compare(0, start.size(), start) == 0;
 }
+
+constexpr const char* kWindow = "src/app/k36-vodex-easy";
 
 TEST(ProgramOptions, HelpVersionAndWrongOptions) {
   const std::string version = kVersion;
@@ -55,6 +59,15 @@ TEST(ProgramOptions, HelpVersionAndWrongOptions) {
       {"tools/k36-sim/k36-sim", "--help", 0, "usage: k36-sim", ""},
       {"tools/k36-sim/k36-sim", "--version", 0, "k36-sim " + version + "\n", ""},
       {"tools/k36-sim/k36-sim", "--loud", 2, "", "k36-sim: unknown option --loud"},
+#ifdef K36_WITH_WINDOW
+      // Answered before the window system is touched: no display needed.
+      {kWindow, "--help", 0, "Usage: k36-vodex-easy [options] [FILE.pce]", ""},
+      {kWindow, "--version", 0, "k36-vodex-easy " + version + "\n", ""},
+      {kWindow, "--language it", 2, "", "k36-vodex-easy: --language wants de, en, fr or es"},
+      {kWindow, "--language", 2, "", "k36-vodex-easy: Missing value after '--language'."},
+      {kWindow, "--loud", 2, "", "k36-vodex-easy: Unknown option 'loud'."},
+      {kWindow, "a.pce b.pce", 2, "", "k36-vodex-easy: one file at most"},
+#endif
   };
   for (const Case& c : cases) {
     const ProgramRun run = runProgram(c.program, c.arguments);

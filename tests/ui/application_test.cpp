@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "language/caption_ids.h"
+#include "language/language_choice.h"
 #include "model/string_ids.h"
 #include "window_fixture.h"
 
@@ -90,6 +91,28 @@ TEST_F(ApplicationStartTest, NoModuleIsReportedAndEndsTheProgram) {
   EXPECT_EQ(app.run(QString::fromStdString(m_home.path()), false), 1);
   EXPECT_EQ(shown, QStringLiteral("Language-DLL '*.dll' not found"));
   EXPECT_FALSE(std::filesystem::exists(workingCopyPath()));
+}
+
+// Installed, the modules sit in ../share/k36-vodex-easy beside bin/; in a build
+// folder, beside the program. Either way the user's language wins.
+TEST_F(ApplicationStartTest, FindsTheUsersModuleBesideItselfOrInTheInstalledShareFolder) {
+  const QString bin = QString::fromStdString(m_home.file("usr/bin"));
+  const QString share = QString::fromStdString(m_home.file("usr/share/k36-vodex-easy"));
+  ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(share));
+  for (const char* file : {"Deutsch.rcc", "Franzoesisch.rcc"}) {
+    const QString name = QString::fromLatin1(file);
+    ASSERT_TRUE(QFile::copy(moduleFolder() + QLatin1Char('/') + name, share + '/' + name));
+  }
+  const QStringList folders = CMyK36VodexApp::moduleFolders(bin);
+  const auto french = LanguageModule::loadPreferred(folders, moduleOrder("", {"fr-BE", "fr"}));
+  ASSERT_TRUE(french);
+  EXPECT_EQ(french->languageName(), QStringLiteral("French"));
+  const auto fallback = LanguageModule::loadPreferred(folders, moduleOrder("", {"es-ES"}));
+  ASSERT_TRUE(fallback);
+  EXPECT_EQ(fallback->languageName(), QStringLiteral("German"));
+  const auto asked = LanguageModule::loadPreferred(folders, moduleOrder("fr", {"de-DE"}));
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->languageName(), QStringLiteral("French"));
 }
 
 }  // namespace
