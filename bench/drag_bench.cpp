@@ -9,7 +9,7 @@
 #include "composer/drag_controller.h"
 #include "model/preview.h"
 #include "model/string_table.h"
-#include "storage/prompter.h"
+#include "shared/prompter.h"
 
 namespace k36 {
 namespace {

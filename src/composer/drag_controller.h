@@ -9,9 +9,9 @@
 #include "composer/palette_element.h"
 #include "composer/pointer_place.h"
 #include "model/imprint_set.h"
-#include "model/resource_ids.h"
 #include "model/string_table.h"
-#include "storage/prompter.h"
+#include "shared/prompter.h"
+#include "shared/resource_ids.h"
 
 namespace k36 {
 

@@ -7,7 +7,7 @@
 #include "model/string_ids.h"
 #include "model/string_table.h"
 #include "platform/file_access.h"
-#include "storage/prompter.h"
+#include "shared/prompter.h"
 
 namespace k36 {
 

@@ -8,7 +8,7 @@
 #include "model/string_ids.h"
 #include "model/string_table.h"
 #include "platform/no_throw.h"
-#include "storage/prompter.h"
+#include "shared/prompter.h"
 #include "storage/save_load.h"
 
 namespace k36 {

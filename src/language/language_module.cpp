@@ -12,7 +12,7 @@
 #include "language/svg_pictures.h"
 #include "language/text_table_file.h"
 #include "model/cp1252.h"
-#include "model/resource_ids.h"
+#include "shared/resource_ids.h"
 
 namespace k36 {
 

@@ -9,7 +9,7 @@
 #include "model/string_table.h"
 #include "platform/file_identity.h"
 #include "platform/no_throw.h"
-#include "storage/prompter.h"
+#include "shared/prompter.h"
 #include "storage/working_copy.h"
 
 namespace k36 {

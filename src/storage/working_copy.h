@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "storage/prompter.h"
+#include "shared/prompter.h"
 #include "storage/save_load.h"
 
 namespace k36 {

@@ -2,7 +2,7 @@
 #include "ui/date_dialog.h"
 
 #include "language/caption_ids.h"
-#include "model/resource_ids.h"
+#include "shared/resource_ids.h"
 
 namespace k36::ui {
 

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "language/caption_ids.h"
-#include "model/resource_ids.h"
+#include "shared/resource_ids.h"
 #include "ui/composer_grid.h"
 #include "ui/help.h"
 #include "ui/main_window.h"

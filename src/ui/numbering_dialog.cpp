@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 
 #include "language/caption_ids.h"
-#include "model/resource_ids.h"
+#include "shared/resource_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/help.h"
 

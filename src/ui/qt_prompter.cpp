@@ -5,7 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "model/resource_ids.h"
+#include "shared/resource_ids.h"
 #include "ui/file_filter.h"
 #include "ui/qt_bytes.h"
 

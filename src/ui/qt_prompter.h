@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "language/language_module.h"
-#include "storage/prompter.h"
+#include "shared/prompter.h"
 
 class QWidget;
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "language/caption_ids.h"
-#include "model/resource_ids.h"
 #include "model/string_ids.h"
+#include "shared/resource_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/failure_display.h"
 #include "ui/help.h"

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "model/resource_ids.h"
+#include "shared/resource_ids.h"
 #include "ui/composer_grid.h"
 #include "ui/help.h"
 #include "ui/main_window.h"

@@ -3,8 +3,8 @@
 #include <QTime>
 
 #include "model/format_presets.h"
-#include "model/resource_ids.h"
 #include "model/string_ids.h"
+#include "shared/resource_ids.h"
 #include "storage/working_copy_start.h"
 #include "ui/main_window.h"
 #include "ui/text_box_filter.h"

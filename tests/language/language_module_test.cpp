@@ -20,9 +20,9 @@
 
 #include "language/caption_ids.h"
 #include "model/element_kind.h"
-#include "model/resource_ids.h"
 #include "model/string_ids.h"
 #include "model/string_table.h"
+#include "shared/resource_ids.h"
 #include "support/temp_dir.h"
 
 namespace k36 {

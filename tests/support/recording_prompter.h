@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/prompter.h"
+#include "shared/prompter.h"
 
 namespace k36::test {
 

@@ -23,7 +23,7 @@
 #include "cli.h"
 #include "device/image_telegram.h"
 #include "k36-sim/simulator_thread.h"
-#include "model/resource_ids.h"
+#include "shared/resource_ids.h"
 #include "support/fake_sysfs.h"
 #include "support/memory_settings.h"
 #include "support/scoped_env.h"

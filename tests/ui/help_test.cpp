@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "dialog_fixture.h"
-#include "model/resource_ids.h"
 #include "qt_test_registry.h"
+#include "shared/resource_ids.h"
 #include "ui/clock_dialog.h"
 #include "ui/date_dialog.h"
 #include "ui/numbering_dialog.h"

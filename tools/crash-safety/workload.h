@@ -8,7 +8,7 @@
 #include "model/imprint_set.h"
 #include "model/preview.h"
 #include "model/string_table.h"
-#include "storage/prompter.h"
+#include "shared/prompter.h"
 #include "storage/working_copy.h"
 
 namespace k36::crash {

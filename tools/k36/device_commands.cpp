@@ -9,7 +9,7 @@
 #include "device/transfer.h"
 #include "model/cp1252.h"
 #include "model/string_table.h"
-#include "storage/prompter.h"
+#include "shared/prompter.h"
 
 namespace k36::cli {
 namespace {

@@ -7,7 +7,7 @@
 #include "model/imprint_set.h"
 #include "model/preview.h"
 #include "model/string_table.h"
-#include "storage/prompter.h"
+#include "shared/prompter.h"
 #include "storage/save_load.h"
 #include "storage/working_copy.h"
 
