@@ -132,7 +132,6 @@ class ImprintSet {
   static std::size_t lineIndex(int line) { return line == kLineB ? 1 : 0; }
   LinePosition& cell(int line, int position);
   void put(SlotRef slot, ElementKind kind, std::string expression);
-  int visibleLength(const std::string& rendered) const;
   bool rebuildLine(int line, RebuildMode mode, const CarriedElement* carried,
                    std::optional<SlotRef> reserved, RebuildOutcome& outcome);
 

@@ -19,11 +19,6 @@ int ImprintSet::elementWidth(ElementKind kind, std::string_view expression) {
   return static_cast<int>(std::count(expression.begin(), expression.end(), '+')) + 1;
 }
 
-int ImprintSet::visibleLength(const std::string& rendered) const {
-  const auto ampersands = std::count(rendered.begin(), rendered.end(), '&');
-  return static_cast<int>(rendered.size()) - static_cast<int>(ampersands / 2);
-}
-
 RebuildOutcome ImprintSet::rebuildLines(RebuildMode mode, const CarriedElement* carried,
                                         std::optional<SlotRef> reserved) {
   RebuildOutcome outcome;
@@ -75,7 +70,7 @@ bool ImprintSet::rebuildLine(int line, RebuildMode mode, const CarriedElement* c
     pending.clear();
     pendingBlanks = 0;
     m_rendered[index] = m_preview.renderLine(expression, line + 1);
-    remaining = kLineCapacity - visibleLength(m_rendered[index]);
+    remaining = kLineCapacity - static_cast<int>(m_rendered[index].size());
     m_blocksOver = m_preview.blockCount(1) + m_preview.blockCount(2) > kBlockLimit;
   }
   m_remaining[index] = remaining;

@@ -1,6 +1,7 @@
 // Rendering of line expressions into preview templates, with the block count.
 #include "model/preview.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -91,19 +92,15 @@ class LineRenderer {
     consume(1);
   }
 
-  // Copies up to the closing quote, or to the end when there is none. The
-  // window's label would take a single "&" as an accelerator prefix.
+  // Copies up to the closing quote, or to the end when there is none.
   void literalStep() {
     if (m_rest.front() == '"') {
       m_insideQuotes = false;
       return consume(1);
     }
-    while (!m_rest.empty() && m_rest.front() != '"') {
-      const char c = m_rest.front();
-      m_output += c;
-      if (c == '&') m_output += '&';
-      consume(1);
-    }
+    const std::size_t close = std::min(m_rest.find('"'), m_rest.size());
+    m_output += m_rest.substr(0, close);
+    consume(close);
   }
 
   // A character that starts no token, and a token cut short by the end of

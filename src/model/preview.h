@@ -1,5 +1,6 @@
 // The preview renderer: turns a line expression into the template text the
-// main window shows ("hh:mm", "TT.MM.JJJJ") and counts the line's blocks.
+// main window shows ("hh:mm", "TT.MM.JJJJ"), one character per printed
+// character, and counts the line's blocks.
 #pragma once
 
 #include <string>

@@ -66,12 +66,6 @@ void fitPreview(QLabel* preview) {
   if (needed > preview->width()) preview->resize(needed, preview->height());
 }
 
-// A static text shows a literal "&" doubled; the preview keeps that rule, so
-// the label, which takes no mnemonics, shows one of each pair.
-QString previewText(const std::string& rendered) {
-  return fromCp1252(rendered).replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
-
 }  // namespace
 
 ComposerGrid::ComposerGrid(const LanguageModule& module, QWidget* parent)
@@ -241,7 +235,8 @@ void ComposerGrid::showLines(const ImprintSet& set) {
   for (int line : {kLineA, kLineB}) {
     const std::size_t index = line == kLineB ? 1 : 0;
     m_remaining[index]->setText(QString::number(set.remainingChars(line)));
-    m_previews[index]->setText(previewText(set.renderedLine(line)));
+    // The label has no buddy, so it takes no mnemonic: a "&" shows as printed.
+    m_previews[index]->setText(fromCp1252(set.renderedLine(line)));
   }
 }
 

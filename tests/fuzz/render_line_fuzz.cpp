@@ -12,8 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view expression = k36::fuzz::asText(data, size);
   for (int line : {1, 2}) {
     const std::string rendered = preview.renderLine(expression, line);
-    // At most one character per input character, an "&" doubled for the label.
-    k36::fuzz::require(rendered.size() <= 2 * size, "the template is no longer than allowed");
+    k36::fuzz::require(rendered.size() <= size, "at most one character per input character");
     const int blocks = preview.blockCount(line);
     k36::fuzz::require(blocks >= 0 && static_cast<std::size_t>(blocks) <= size,
                        "the block count is bounded by the input");

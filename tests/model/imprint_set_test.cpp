@@ -62,9 +62,9 @@ TEST_F(ImprintSetTest, LeadingEmptyPositionsCountAsBlanksTrailingOnesDoNot) {
   EXPECT_EQ(set.remainingChars(kLineB), 15);
 }
 
-TEST_F(ImprintSetTest, AmpersandShownDoubledCountsOnce) {
+TEST_F(ImprintSetTest, AmpersandTakesOnePosition) {
   ASSERT_TRUE(drop(ElementKind::Text, "\"A&B\"", kLineA, 1));
-  EXPECT_EQ(set.renderedLine(kLineA), "A&&B");
+  EXPECT_EQ(set.renderedLine(kLineA), "A&B");
   EXPECT_EQ(set.remainingChars(kLineA), 17);
 }
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "model/element_kind.h"
@@ -44,19 +43,15 @@ TEST_F(PreviewTest, RendersElementsAsTemplatesAndCountsTheirBlocks) {
                            });
 }
 
-TEST_F(PreviewTest, TextLiteralsStandAsThemselvesWithAmpersandsDoubled) {
+TEST_F(PreviewTest, TextLiteralsStandAsThemselves) {
   expectRendering(preview, {
-                               {"\"A&B\"", "A&&B", 1},
+                               {"\"A&B\"", "A&B", 1},
                                {"\" \"", " ", 0},    // a lone blank opens no block
                                {"\"  \"", "  ", 1},  // two blanks are text
                                {"\"A+B\"", "A+B", 1},
-                               {"\"&&\"", "&&&&", 1},
+                               {"\"&&\"", "&&", 1},
                                {"\"\xC4\x80\"", "\xC4\x80", 1},
                            });
-  // The window subtracts the doubling again: "A&B" takes three positions.
-  const std::string shown = preview.renderLine("\"A&B\"", 1);
-  EXPECT_EQ(
-      shown.size() - static_cast<std::size_t>(std::count(shown.begin(), shown.end(), '&')) / 2, 3u);
 }
 
 TEST_F(PreviewTest, EveryTokenTakesItsOwnLetter) {
@@ -134,12 +129,12 @@ TEST_F(PreviewTest, BlocksOfBothLinesAddUpAgainstTheLimit) {
   }
 }
 
-// Random bytes end, and never give more than two output bytes (a doubled
-// "&") or one block per input byte.
+// Random bytes end, and never give more than one output byte or one block
+// per input byte.
 TEST_F(PreviewTest, ArbitraryBytesRenderWithinBounds) {
   for (const std::string& expression : randomExpressions(400)) {
     const std::string rendered = preview.renderLine(expression, 1);
-    EXPECT_LE(rendered.size(), 2 * expression.size()) << expression;
+    EXPECT_LE(rendered.size(), expression.size()) << expression;
     EXPECT_LE(static_cast<std::size_t>(preview.blockCount(1)), expression.size()) << expression;
   }
 }

@@ -102,7 +102,7 @@ TEST_F(ComposerGridTest, PointOutsideTheWindowIsNowhere) {
   EXPECT_EQ(m_grid.placeAt(QPoint(3, 3)).target, Target::Other);
 }
 
-TEST_F(ComposerGridTest, PreviewShowsOneAmpersandOfEachDoubledPair) {
+TEST_F(ComposerGridTest, PreviewShowsAnAmpersandAsPrinted) {
   Preview preview(m_module->strings());
   ImprintSet set(preview, m_module->strings());
   MoveJournal moves;
