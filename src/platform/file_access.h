@@ -41,8 +41,18 @@ bool isWritableFile(const std::string& path);
 // Creates one folder; a failure (already there, no permission) is ignored.
 void createFolder(const std::string& path);
 
+// The separator the program puts into the paths it makes, and those it
+// accepts in paths it is given: Windows takes "/" as well as its own "\".
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+inline bool isPathSeparator(char c) {
+  return c == '\\' || c == '/';
+}
+#else
+inline constexpr char kPathSeparator = '/';
 inline bool isPathSeparator(char c) {
   return c == '/';
 }
+#endif
 
 }  // namespace k36::platform

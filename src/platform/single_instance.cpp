@@ -53,7 +53,7 @@ bool SingleInstanceLock::acquire() {
   if (!fd.valid()) return true;
   const int error = lockExclusively(fd.get());
   if (error == EWOULDBLOCK) return false;
-  if (error == 0) m_fd = std::move(fd);
+  if (error == 0) m_guard = std::move(fd);
   return true;
 }
 

@@ -1,24 +1,33 @@
 // The guard that keeps a second copy of the program from running beside the
-// first: an exclusive lock on a file only the running program holds.
+// first: on Windows the named mutex "Marquetto K36 Vodex", elsewhere an
+// exclusive lock on a file of that name only the running program holds.
 #pragma once
 
 #include <string>
 
+#ifdef _WIN32
+#include "platform/unique_handle.h"
+#else
 #include "platform/unique_fd.h"
+#endif
 
 namespace k36::platform {
 
-// The name of the lock file, after the guard's name "Marquetto K36 Vodex".
+inline constexpr const char* kInstanceGuardName = "Marquetto K36 Vodex";
+// The name of the lock file, after the guard's name.
 inline constexpr const char* kInstanceLockFileName = "Marquetto K36 Vodex.lock";
 
-// Where the lock file lies: $XDG_RUNTIME_DIR, else $TMPDIR, else /tmp. Only
-// absolute values count: a relative one would change with the current folder,
-// and two copies started from different folders would never meet.
+// Where the guard lives. Windows: "", the user's session, where a mutex
+// name without a prefix lies. Elsewhere the folder of the lock file:
+// $XDG_RUNTIME_DIR, else $TMPDIR, else /tmp. Only absolute values count: a
+// relative one would change with the current folder, and two copies started
+// from different folders would never meet.
 std::string runtimeFolder();
 
-// An flock on "<folder>/Marquetto K36 Vodex.lock". The kernel drops it when
-// the holder's descriptor closes, so a program that dies never leaves a
-// stale guard behind. Move-only; the destructor releases the lock.
+// Windows: the mutex "<folder>Marquetto K36 Vodex". Elsewhere an flock on
+// "<folder>/Marquetto K36 Vodex.lock". The system drops either when its
+// holder's handle closes, so a program that dies never leaves a stale guard
+// behind. Move-only; the destructor releases the guard.
 class SingleInstanceLock {
  public:
   explicit SingleInstanceLock(std::string folder);
@@ -27,12 +36,18 @@ class SingleInstanceLock {
   // be opened at all nothing shows another copy running, so the program may
   // start, unguarded: held() tells.
   bool acquire();
-  bool held() const { return m_fd.valid(); }
+  // Whether this guard holds the mutex or lock.
+  bool held() const { return m_guard.valid(); }
+  // The mutex's name or the lock file's path.
   const std::string& path() const { return m_path; }
 
  private:
   std::string m_path;
-  UniqueFd m_fd;
+#ifdef _WIN32
+  UniqueHandle m_guard;
+#else
+  UniqueFd m_guard;
+#endif
 };
 
 }  // namespace k36::platform

@@ -61,11 +61,11 @@ void CMyK36VodexDlg::transferExternalImprints() {
 
 void CMyK36VodexDlg::choosePort() {
   PortDiscovery discovery(m_portRoots);
-  portSettingsCommand(discovery, m_settingsFile, m_portDlg.chooser());
+  portSettingsCommand(discovery, *m_settingsStore, m_portDlg.chooser());
 }
 
 void CMyK36VodexDlg::showDeviceInfo() {
-  CAboutDlg about(m_module, m_settingsFile, m_portRoots, this);
+  CAboutDlg about(m_module, *m_settingsStore, m_portRoots, this);
   about.runModal();
 }
 

@@ -41,7 +41,7 @@ CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, Prompter* prompter,
       m_set(m_preview, module.strings()),
       m_copy(locateWorkingCopy(m_folders), m_prompter, module.strings()),
       m_files(m_copy, m_prompter, module.strings()),
-      m_settingsFile(settingsFilePath(m_folders)),
+      m_settingsStore(systemSettingsStore(m_folders)),
       m_drag(m_set, m_prompter, module.strings()),
       m_menu(m_set),
       m_clockDlg(module, this),
@@ -49,7 +49,7 @@ CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, Prompter* prompter,
       m_numDlg(module, this),
       m_portRoots(portRootsFromEnvironment()),
       m_portDlg(module, this),
-      m_transferDlg(module, m_prompter, m_settingsFile, m_portRoots, this) {
+      m_transferDlg(module, m_prompter, *m_settingsStore, m_portRoots, this) {
   setWindowTitle(module.caption(kCapMainTitle));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

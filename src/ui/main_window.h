@@ -22,7 +22,7 @@
 #include "shared/prompter.h"
 #include "storage/file_commands.h"
 #include "storage/program_settings.h"
-#include "storage/settings_file.h"
+#include "storage/system_settings.h"
 #include "storage/working_copy.h"
 #include "ui/clock_dialog.h"
 #include "ui/date_dialog.h"
@@ -140,7 +140,7 @@ class CMyK36VodexDlg : public QDialog {
   platform::SystemUserFolders m_folders;
   WorkingCopy m_copy;
   FileCommands m_files;
-  SettingsFile m_settingsFile;
+  std::unique_ptr<SettingsStore> m_settingsStore;
   ProgramSettings m_settings;
   DragController m_drag;
   ContextMenuModel m_menu;

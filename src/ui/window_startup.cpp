@@ -19,7 +19,7 @@ constexpr int kTimerMilliseconds = 1000;
 bool CMyK36VodexDlg::openWindow() {
   setWindowIcon(m_module.icon(kIconApplication));
   m_settings.exportPath.clear();
-  if (!startWorkingCopy(m_copy, m_set, m_settingsFile, m_settings)) return false;
+  if (!startWorkingCopy(m_copy, m_set, *m_settingsStore, m_settings)) return false;
   applySettings();
   m_lock.emplace(platform::runtimeFolder());
   if (!m_lock->acquire()) {
@@ -60,7 +60,7 @@ void CMyK36VodexDlg::reject() {
     if (m_drag.active()) cancelDrag();
     if (!m_set.unchanged() && m_copy.writable()) m_copy.storeImprint(m_set);
     collectSettings();
-    saveProgramSettings(m_settingsFile, m_settings);
+    saveProgramSettings(*m_settingsStore, m_settings);
     m_timer.stop();
     m_lock.reset();
   }
