@@ -53,5 +53,6 @@ inline constexpr int kStrSerial = 154;
 inline constexpr int kStrInactive = 155;
 inline constexpr int kStrTooManyDescriptors = 156;
 inline constexpr int kStrText = 148;
+inline constexpr int kStrOpenDamagedImprint = 157;
 
 }  // namespace k36

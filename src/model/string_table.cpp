@@ -58,6 +58,8 @@ StringTable StringTable::german() {
   t.set(kStrInactive, "Inaktiv");
   t.set(kStrTooManyDescriptors,
         "Der Abdruck %d hat zu viele Elemente und wird nicht \xFC" "bertragen.");
+  t.set(kStrOpenDamagedImprint,
+        "Die Datei %s wurde nicht ge\xF6" "ffnet: Der Abdruck %d ist besch\xE4" "digt.");
   return t;
 }
 

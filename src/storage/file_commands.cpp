@@ -4,7 +4,7 @@
 
 #include "model/element_kind.h"
 #include "model/imprint_set.h"
-#include "model/line_record.h"
+#include "model/preview.h"
 #include "model/string_ids.h"
 #include "model/string_table.h"
 #include "platform/file_identity.h"
@@ -23,11 +23,6 @@ FileDialogRequest dialogRequest(std::string title, const std::string& exportPath
   request.fileName = exportPath;
   request.filter = std::string(kImprintFileFilter);
   return request;
-}
-
-// The key that belongs at a line index: 1A at line 1, 1B at 2 ... 4B at 8.
-std::string expectedKey(std::size_t index) {
-  return std::to_string((index + 1) / 2) + (index % 2 == 1 ? "A" : "B");
 }
 
 std::string fileNameOf(const std::string& path) {
@@ -61,6 +56,17 @@ std::vector<std::string> sectionLinesOf(std::vector<std::string> lines) {
   return lines;
 }
 
+// Whether an imprint's two sections stand at their own lines (1A at the
+// first, 1B at the second ... 4B at the eighth) and load.
+bool imprintLoads(ImprintSet& scratch, const std::vector<std::string>& sections, int imprint) {
+  const std::string number = std::to_string(imprint);
+  const std::string& lineA = sections[static_cast<std::size_t>(2 * imprint - 2)];
+  const std::string& lineB = sections[static_cast<std::size_t>(2 * imprint - 1)];
+  return SaveLoad::sectionKey(lineA) == number + "A" &&
+         SaveLoad::sectionKey(lineB) == number + "B" &&
+         decodeImprintSections(scratch, lineA, lineB);
+}
+
 }  // namespace
 
 FileCommands::FileCommands(WorkingCopy& copy, Prompter& prompter, const StringTable& strings)
@@ -85,7 +91,7 @@ FileCommandResult FileCommands::runImport(ImprintSet& set, std::string& exportPa
     if (!chosen) return FileCommandResult::Cancelled;
     exportPath = *chosen;
     std::vector<std::string> lines;
-    if (readChosenFile(*chosen, lines)) return importLines(set, std::move(lines));
+    if (readChosenFile(*chosen, lines)) return importLines(set, *chosen, std::move(lines));
   }
 }
 
@@ -105,13 +111,19 @@ bool FileCommands::readChosenFile(const std::string& chosen, std::vector<std::st
   return true;
 }
 
-FileCommandResult FileCommands::importLines(ImprintSet& set, std::vector<std::string> lines) {
+// Every imprint is decoded before anything is written: a damaged one would
+// otherwise come to light only when it is loaded, and cost the whole set.
+FileCommandResult FileCommands::importLines(ImprintSet& set, const std::string& chosen,
+                                            std::vector<std::string> lines) {
   const std::vector<std::string> sections = sectionLinesOf(std::move(lines));
-  for (std::size_t i = 0; i < sections.size(); ++i) {
-    const std::string key = SaveLoad::sectionKey(sections[i]);
-    if (key != expectedKey(i + 1)) {
-      const long long shown = static_cast<long long>(leadingNumber(key)) + kDisplayOffset;
-      showError(kStrImprintDamagedReset, std::to_string(shown));
+  Preview preview(m_strings);
+  ImprintSet scratch(preview, m_strings);
+  for (int imprint = 1; imprint <= kImprintCount; ++imprint) {
+    if (!imprintLoads(scratch, sections, imprint)) {
+      m_prompter.message(MessageKind::Error,
+                         fillTwoPlaceholders(m_strings.text(kStrOpenDamagedImprint), chosen,
+                                             std::to_string(displayNumber(imprint))),
+                         m_strings.text(kStrError));
       return FileCommandResult::Refused;
     }
   }

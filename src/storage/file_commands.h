@@ -33,13 +33,14 @@ class FileCommands {
   // All three must outlive the commands.
   FileCommands(WorkingCopy& copy, Prompter& prompter, const StringTable& strings);
 
-  // Asks again until the user cancels or picks a writable imprint file. The
-  // file's eight section lines are checked first, each key at its own line;
-  // one out of place is reported with the damaged-imprint message and leaves
-  // the working copy as it was. A valid file replaces the working copy in one
-  // write, and imprint 1 is loaded; changes not stored are given up. With a
-  // read-only working copy the write fails silently and imprint 1 is
-  // reloaded all the same.
+  // Asks again until the user cancels or picks a writable imprint file. Each
+  // of the file's four imprints is checked first: its two section lines at
+  // their own places, and its records loading as the working copy's do. A
+  // file with a damaged imprint is refused with a message naming the file
+  // and the imprint; the working copy and the set stay as they were. A sound
+  // file replaces the working copy in one write, and imprint 1 is loaded;
+  // changes not stored are given up. With a read-only working copy the write
+  // fails silently and imprint 1 is reloaded all the same.
   FileCommandResult importImprintFile(ImprintSet& set, std::string& exportPath);
 
   // Stores a changed imprint first. The target gets the "pce" extension
@@ -54,7 +55,8 @@ class FileCommands {
   FileCommandResult runImport(ImprintSet& set, std::string& exportPath);
   FileCommandResult runSaveAs(ImprintSet& set, std::string& exportPath);
   bool readChosenFile(const std::string& chosen, std::vector<std::string>& lines);
-  FileCommandResult importLines(ImprintSet& set, std::vector<std::string> lines);
+  FileCommandResult importLines(ImprintSet& set, const std::string& chosen,
+                                std::vector<std::string> lines);
   FileCommandResult writeWorkingCopyTo(const std::string& target);
   void showError(int textId, std::string_view value = {});
 

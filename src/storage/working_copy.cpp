@@ -52,18 +52,22 @@ bool WorkingCopy::isOpened(FileCheckResult result) {
          result == FileCheckResult::ReadOnly;
 }
 
-bool WorkingCopy::loadLine(ImprintSet& set, int line, const std::string& key) {
-  const std::string text = m_file.readLine(m_path, m_file.findSection(m_path, key));
+bool decodeImprintSections(ImprintSet& set, const std::string& lineA, const std::string& lineB) {
   // A section that is missing reads as the empty text, which no section line is.
-  if (text.empty()) return false;
-  return set.decodeLine(line, SaveLoad::sectionRecord(text));
+  return !lineA.empty() && set.decodeLine(kLineA, SaveLoad::sectionRecord(lineA)) &&
+         !lineB.empty() && set.decodeLine(kLineB, SaveLoad::sectionRecord(lineB));
+}
+
+std::string WorkingCopy::sectionLine(const std::string& key) {
+  return m_file.readLine(m_path, m_file.findSection(m_path, key));
 }
 
 bool WorkingCopy::loadImprint(ImprintSet& set, int imprint) {
   set.clearBlocksOver();
   const std::string number = std::to_string(imprint);
-  for (int line : {kLineA, kLineB})
-    if (!loadLine(set, line, sectionName(number, line))) return false;
+  if (!decodeImprintSections(set, sectionLine(sectionName(number, kLineA)),
+                             sectionLine(sectionName(number, kLineB))))
+    return false;
   set.setCurrentImprint(number);
   set.setUnchanged(true);
   set.rebuildLines();

@@ -19,6 +19,12 @@ enum class Direction { Previous, Next };
 // user's other imprints can still be recovered by hand.
 inline constexpr std::string_view kDamagedCopySuffix = ".damaged";
 
+// Decodes an imprint from its two section lines ("[1A]..." and "[1B]...") into
+// the set, with every check that loading applies to a stored line. False when
+// either line is empty (a section the file lacks) or damaged; the set then
+// holds the positions decoded up to the damage.
+bool decodeImprintSections(ImprintSet& set, const std::string& lineA, const std::string& lineB);
+
 enum class NavigationResult {
   Moved,         // the other imprint is current
   Impossible,    // already the first or the last imprint
@@ -59,7 +65,7 @@ class WorkingCopy {
   NavigationResult reactToDamage(ImprintSet& set, int imprint);
 
  private:
-  bool loadLine(ImprintSet& set, int line, const std::string& key);
+  std::string sectionLine(const std::string& key);
   LineReplacement storedLine(const ImprintSet& set, int line, const std::string& key);
   void keepDamagedCopy();
   void showError(int textId, int imprint);

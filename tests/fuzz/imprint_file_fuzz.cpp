@@ -63,8 +63,8 @@ std::vector<std::string> linesOf(const std::string& path) {
 }
 
 // Open takes the file's eight section lines as they stand, and only from a
-// file that holds each at its own line; any other file leaves the working
-// copy as it was.
+// file that holds each at its own line and whose four imprints all load; any
+// other file leaves the working copy as it was.
 void importFile(const Scratch& scratch, const k36::StringTable& strings, k36::ImprintSet& set) {
   k36::SaveLoad().resetWorkingCopy(scratch.workingCopy);
   const std::vector<std::string> before = linesOf(scratch.workingCopy);
@@ -84,6 +84,10 @@ void importFile(const Scratch& scratch, const k36::StringTable& strings, k36::Im
   require(after.size() == 1 + 2 * k36::kImprintCount && chosen.size() >= after.size() &&
               std::equal(after.begin() + 1, after.end(), chosen.begin() + 1),
           "an imported set is the file's eight section lines");
+  k36::WorkingCopy imported(scratch.workingCopy, prompter, strings);
+  imported.setWritable(false);
+  for (int imprint = 1; imprint <= k36::kImprintCount; ++imprint)
+    require(imported.loadImprint(set, imprint), "every imprint of an imported set loads");
 }
 
 void transferFile(const std::string& path, const k36::StringTable& strings) {

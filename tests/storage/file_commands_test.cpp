@@ -124,34 +124,40 @@ TEST_F(FileCommandsTest, OpenOfAValidFileReplacesTheWorkingCopyAndShowsImprint26
   EXPECT_TRUE(request.mustExist);
 }
 
-TEST_F(FileCommandsTest, OpenOfAFileWithASectionOutOfPlaceLeavesTheWorkingCopyAsItWas) {
+TEST_F(FileCommandsTest, OpenOfAFileWithADamagedImprintLeavesTheWorkingCopyAsItWas) {
   struct Case {
     const char* what;
-    std::string content;
-    std::string message;
+    std::string lines;  // the eight lines after the header
+    const char* imprint;
   };
-  const std::string head = "KALVOR Marquetto K36:\r\n[1A]\r\n[1B]\r\n";
+  const std::string head = "[1A]\r\n[1B]\r\n";
   const std::string tail = "[2B]\r\n[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
   const Case cases[] = {
-      {"3A where 2A belongs", head + "[3A]#1#162#\"X\"\r\n" + tail, "28"},
+      {"a time that is no time format", head + "[2A]#3#156#zz\r\n" + tail, "27"},
+      {"a date format out of place", "[1A]#1#211#d1+q\r\n[1B]\r\n[2A]\r\n" + tail, "26"},
+      {"a record without its leading #", head + "[2A]3#162#\"X\"\r\n" + tail, "27"},
+      {"an element kind that does not exist",
+       head + "[2A]\r\n[2B]\r\n[3A]\r\n[3B]\r\n[4A]\r\n[4B]#1#999#X\r\n", "29"},
+      {"3A where 2A belongs", head + "[3A]#1#162#\"X\"\r\n" + tail, "27"},
       {"key in lower case", head + "[2a]\r\n" + tail, "27"},
-      {"key 12A", head + "[12A]\r\n" + tail, "37"},
-      {"line without ]", head + "[2A\r\n" + tail, "25"},
-      {"last section missing", head + "[2A]\r\n[2B]\r\n[3A]\r\n[3B]\r\n[4A]\r\n", "25"},
-      {"first section out of place", "KALVOR Marquetto K36:\r\n[1B]\r\n[1A]\r\n" + tail, "26"},
+      {"key 12A", head + "[12A]\r\n" + tail, "27"},
+      {"line without ]", head + "[2A\r\n" + tail, "27"},
+      {"last section missing", head + "[2A]\r\n[2B]\r\n[3A]\r\n[3B]\r\n[4A]\r\n", "29"},
+      {"first section out of place", "[1B]\r\n[1A]\r\n[2A]\r\n" + tail, "26"},
   };
   changeCurrentImprint();
+  const ImprintLine lineA = set.line(kLineA);
+  const ImprintLine lineB = set.line(kLineB);
   const FileState before = stateOf(copyPath);
   for (const Case& c : cases) {
     prompter.messages.clear();
     const std::string chosen = dir.file("damaged.pce");
-    writeFile(chosen, c.content);
+    writeFile(chosen, "KALVOR Marquetto K36:\r\n" + c.lines);
     answer({chosen});
     EXPECT_EQ(commands.importImprintFile(set, exportPath), FileCommandResult::Refused) << c.what;
-    const std::vector<std::string> expected = {"Der Abdruck " + c.message +
-                                               "  ist besch\xE4"
-                                               "digt und wird gel\xF6"
-                                               "scht!"};
+    const std::vector<std::string> expected = {"Die Datei " + chosen + " wurde nicht ge\xF6" +
+                                               "ffnet: Der Abdruck " + c.imprint +
+                                               " ist besch\xE4" + "digt."};
     EXPECT_EQ(messageTexts(), expected) << c.what;
     expectUntouched(copyPath, before);
     EXPECT_EQ(exportPath, chosen);
@@ -159,6 +165,8 @@ TEST_F(FileCommandsTest, OpenOfAFileWithASectionOutOfPlaceLeavesTheWorkingCopyAs
   EXPECT_EQ(prompter.dialogs.size(), std::size(cases)) << "no dialog again after the refusal";
   EXPECT_EQ(set.currentImprint(), "3");
   EXPECT_FALSE(set.unchanged()) << "the unsaved change is still there";
+  EXPECT_EQ(set.line(kLineA), lineA);
+  EXPECT_EQ(set.line(kLineB), lineB);
 }
 
 TEST_F(FileCommandsTest, OpenRefusesFilesItCannotImportAndAsksAgain) {

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -91,6 +93,16 @@ class WindowFixture : public ::testing::Test {
     release(to);
   }
   void typeText(const QString& text) { QTest::keyClicks(grid().textBox(), text); }
+  // Clicks a menu of the menu bar open, then one of its entries.
+  void clickMenuEntry(int menu, int entry) {
+    auto* bar = window().findChild<QMenuBar*>();
+    QAction* title = bar->actions().at(menu);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
+    QMenu* popup = title->menu();
+    ASSERT_TRUE(popup->isVisible());
+    const QRect item = popup->actionGeometry(popup->actions().at(entry));
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, item.center());
+  }
 
   TempDir m_home;
   // German: the first module the folder offers. Pictures must go before the

@@ -1,0 +1,60 @@
+// The window when the files let it down: a file with a damaged imprint
+// opened. Driven by clicks and keys on the real controls and menus.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+
+#include "window_fixture.h"
+
+namespace k36::test {
+namespace {
+
+const std::string kHeader = "KALVOR Marquetto K36:\r\n";
+const std::string kSound26 = "[1A]#1#162#\"SECHS\"\r\n[1B]\r\n";
+const std::string kSound28And29 = "[3A]#1#162#\"ACHT\"\r\n[3B]\r\n[4A]\r\n[4B]#1#162#\"NEUN\"\r\n";
+// Imprint 27 holds a time whose format is no time format.
+const std::string kDamaged27 = "[2A]#3#156#zz\r\n[2B]\r\n";
+
+class WindowStorageTest : public WindowFixture {
+ protected:
+  void writeWorkingCopy(const std::string& contents) {
+    std::filesystem::create_directories(std::filesystem::path(workingCopyPath()).parent_path());
+    writeFile(workingCopyPath(), contents);
+  }
+
+  QString caption() { return qobject_cast<QGroupBox*>(grid().control(ui::kCtlGridGroup))->title(); }
+  std::vector<std::string> messageTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& m : m_prompter.messages) texts.push_back(m.text);
+    return texts;
+  }
+};
+
+TEST_F(WindowStorageTest, OpeningAFileWithADamagedImprintKeepsTheWorkingCopyAndTheEdits) {
+  writeWorkingCopy(kHeader + kSound26 + "[2A]\r\n[2B]\r\n" + kSound28And29);
+  ASSERT_TRUE(open());
+  drag(ui::kCtlTimeSource, slotControl(kLineA, 8));
+  const std::string before = readFile(workingCopyPath());
+  const std::string chosen = m_home.file("damaged.pce");
+  writeFile(chosen, kHeader + "[1A]\r\n[1B]\r\n" + kDamaged27 + "[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n");
+  m_prompter.fileAnswers.emplace_back(chosen);
+
+  clickMenuEntry(0, 0);
+  ASSERT_EQ(m_prompter.dialogs.size(), 1u);
+  const std::vector<std::string> expected = {"Die Datei " + chosen +
+                                             " wurde nicht ge\xF6"
+                                             "ffnet: Der Abdruck 27 ist besch\xE4"
+                                             "digt."};
+  EXPECT_EQ(messageTexts(), expected);
+  EXPECT_EQ(readFile(workingCopyPath()), before);
+  EXPECT_EQ(caption(), QStringLiteral("Abdruck  26"));
+  EXPECT_TRUE(shows(slotControl(kLineA, 8), 156));
+  EXPECT_FALSE(set().unchanged());
+
+  // The edit is still there to be stored by the next move.
+  QTest::mouseClick(grid().button(ui::kCtlNext), Qt::LeftButton);
+  EXPECT_NE(readFile(workingCopyPath()).find("[1A]#1#162#\"SECHS\"#8#156#"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace k36::test
