@@ -54,5 +54,6 @@ inline constexpr int kStrInactive = 155;
 inline constexpr int kStrTooManyDescriptors = 156;
 inline constexpr int kStrText = 148;
 inline constexpr int kStrOpenDamagedImprint = 157;
+inline constexpr int kStrDamagedCopyKept = 158;
 
 }  // namespace k36

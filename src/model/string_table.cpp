@@ -60,6 +60,7 @@ StringTable StringTable::german() {
         "Der Abdruck %d hat zu viele Elemente und wird nicht \xFC" "bertragen.");
   t.set(kStrOpenDamagedImprint,
         "Die Datei %s wurde nicht ge\xF6" "ffnet: Der Abdruck %d ist besch\xE4" "digt.");
+  t.set(kStrDamagedCopyKept, "Eine Kopie der Datei, wie sie war, liegt unter %s.");
   return t;
 }
 

@@ -110,26 +110,49 @@ NavigationResult WorkingCopy::reactToDamage(ImprintSet& set, int imprint) {
     showError(kStrImprintDamaged, imprint);
     return NavigationResult::DamagedClose;
   }
-  keepDamagedCopy();
-  showError(kStrImprintDamagedReset, imprint);
-  m_file.resetWorkingCopy(m_path);
+  const std::string keptAt = m_path + std::string(kDamagedCopySuffix);
+  const bool kept = keepDamagedCopy();
+  showError(kStrImprintDamagedReset, imprint,
+            kept ? fillPlaceholder(m_strings.text(kStrDamagedCopyKept), keptAt) : std::string());
+  // A failed rewrite leaves the imprint damaged, and the next load meets it again.
+  platform::withoutThrowing(false, [&] {
+    return holdsEverySection() ? emptyImprint(imprint) : m_file.resetWorkingCopy(m_path);
+  });
   // The grid would otherwise show a half-decoded imprint that a later store
-  // would write over the freshly emptied set.
+  // would write over the freshly emptied one.
   set.clearAll();
+  set.setCurrentImprint(std::to_string(imprint));
   set.setUnchanged(true);
   set.rebuildLines();
   return NavigationResult::DamagedReset;
 }
 
-// Best effort: the reset follows even when the copy cannot be kept, because
-// the message says the imprint will be deleted, and a damaged working copy
-// left in place would meet the user again on every move.
-void WorkingCopy::keepDamagedCopy() {
-  platform::withoutThrowing(false, [&] {
+// Best effort: the imprint is emptied even when the copy cannot be kept,
+// because the message says it will be deleted, and a damaged imprint left in
+// place would meet the user again on every move.
+bool WorkingCopy::keepDamagedCopy() {
+  return platform::withoutThrowing(false, [&] {
     std::string content;
     return platform::readFile(m_path, content) == platform::ReadResult::Ok &&
            platform::replaceFile(m_path + std::string(kDamagedCopySuffix), content);
   });
+}
+
+// False also when the copy cannot be read: every lookup then fails.
+bool WorkingCopy::holdsEverySection() {
+  for (int imprint = 1; imprint <= kImprintCount; ++imprint)
+    for (int line : {kLineA, kLineB})
+      if (m_file.findSection(m_path, sectionName(std::to_string(imprint), line)) < 0) return false;
+  return true;
+}
+
+bool WorkingCopy::emptyImprint(int imprint) {
+  std::vector<LineReplacement> lines;
+  for (int line : {kLineA, kLineB}) {
+    const std::string key = sectionName(std::to_string(imprint), line);
+    lines.push_back({m_file.findSection(m_path, key), "[" + key + "]"});
+  }
+  return m_file.replaceLines(m_path, lines) == 0;
 }
 
 void WorkingCopy::showFileMessage(MessageKind kind, int textId, int titleId) {
@@ -137,10 +160,11 @@ void WorkingCopy::showFileMessage(MessageKind kind, int textId, int titleId) {
                      m_strings.text(titleId));
 }
 
-void WorkingCopy::showError(int textId, int imprint) {
-  m_prompter.message(MessageKind::Error,
-                     fillPlaceholder(m_strings.text(textId), displayNumber(imprint)),
-                     m_strings.text(kStrError));
+// The detail follows the message as a sentence of its own.
+void WorkingCopy::showError(int textId, int imprint, const std::string& detail) {
+  std::string text = fillPlaceholder(m_strings.text(textId), displayNumber(imprint));
+  if (!detail.empty()) text += "\n" + detail;
+  m_prompter.message(MessageKind::Error, text, m_strings.text(kStrError));
 }
 
 }  // namespace k36

@@ -15,8 +15,8 @@ class StringTable;
 
 enum class Direction { Previous, Next };
 
-// Beside the working copy, the last damaged copy before it was reset, so the
-// user's other imprints can still be recovered by hand.
+// Beside the working copy, the last damaged copy before it was mended, so
+// what the damaged imprint held can still be recovered by hand.
 inline constexpr std::string_view kDamagedCopySuffix = ".damaged";
 
 // Decodes an imprint from its two section lines ("[1A]..." and "[1B]...") into
@@ -28,7 +28,7 @@ bool decodeImprintSections(ImprintSet& set, const std::string& lineA, const std:
 enum class NavigationResult {
   Moved,         // the other imprint is current
   Impossible,    // already the first or the last imprint
-  DamagedReset,  // the other imprint was damaged; the set was emptied
+  DamagedReset,  // the other imprint was damaged; it was emptied and is current
   DamagedClose,  // the other imprint was damaged in a read-only copy; the window must close
 };
 
@@ -59,16 +59,21 @@ class WorkingCopy {
   // cannot be written.
   bool storeImprint(ImprintSet& set);
   NavigationResult goToImprint(ImprintSet& set, Direction direction);
-  // The reaction to a damaged imprint met while loading it: with a writable
-  // copy the file is kept beside it (kDamagedCopySuffix) and the set is
-  // emptied, with a read-only one the caller must close.
+  // The reaction to a damaged imprint met while loading it. With a writable
+  // copy the file is kept beside it (kDamagedCopySuffix), the message says
+  // where, and the imprint's two sections are emptied in one rewrite; only a
+  // copy that cannot be read or lacks any of its eight sections is reset
+  // whole. The emptied imprint is then current in the set. With a read-only
+  // copy nothing is written and the caller must close.
   NavigationResult reactToDamage(ImprintSet& set, int imprint);
 
  private:
   std::string sectionLine(const std::string& key);
   LineReplacement storedLine(const ImprintSet& set, int line, const std::string& key);
-  void keepDamagedCopy();
-  void showError(int textId, int imprint);
+  bool keepDamagedCopy();
+  bool holdsEverySection();
+  bool emptyImprint(int imprint);
+  void showError(int textId, int imprint, const std::string& detail = {});
   void showFileMessage(MessageKind kind, int textId, int titleId);
 
   std::string m_path;

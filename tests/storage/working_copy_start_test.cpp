@@ -150,16 +150,19 @@ TEST_F(WorkingCopyStartTest, WrongHeaderEndsTheStart) {
   EXPECT_EQ(readFile(copyPath), "KALVOR Marquetto K35:\r\n[1A]\r\n");
 }
 
-TEST_F(WorkingCopyStartTest, DamagedCurrentImprintResetsAWritableCopyAndKeepsTheOldOne) {
+TEST_F(WorkingCopyStartTest, DamagedCurrentImprintIsEmptiedAndTheOldCopyKept) {
   placeWorkingCopy(kDamagedImprint2);
   storeSettings(settingsWithLine("2"));
   EXPECT_TRUE(start());
   const std::vector<std::string> expected = {
       "Der Abdruck 27  ist besch\xE4"
       "digt und wird gel\xF6"
-      "scht!"};
+      "scht!\nEine Kopie der Datei, wie sie war, liegt unter " +
+      copyPath + ".damaged."};
   EXPECT_EQ(messageTexts(), expected);
-  EXPECT_EQ(readFile(copyPath), kEmptySet);
+  EXPECT_EQ(readFile(copyPath),
+            "KALVOR Marquetto K36:\r\n[1A]#1#162#\"A\"\r\n[1B]\r\n[2A]\r\n[2B]\r\n"
+            "[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n");
   EXPECT_EQ(readFile(copyPath + ".damaged"), kDamagedImprint2);
   EXPECT_EQ(set.currentImprint(), "2");
   EXPECT_EQ(set.encodeLine(kLineA) + set.encodeLine(kLineB), "");

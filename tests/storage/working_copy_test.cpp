@@ -101,26 +101,69 @@ TEST_F(WorkingCopyTest, ReadOnlyCopyIsNeverWrittenWhileBrowsing) {
   EXPECT_EQ(test::readFile(path), kEmptySet);
 }
 
-TEST_F(WorkingCopyTest, DamagedImprintMetWhileMovingResetsAWritableCopy) {
+// The message 110 for imprint 27, and where the copy was kept.
+std::string damagedMessage(const std::string& copyPath) {
+  return "Der Abdruck 27  ist besch\xE4"
+         "digt und wird gel\xF6"
+         "scht!\nEine Kopie der Datei, wie sie war, liegt unter " +
+         copyPath + ".damaged.";
+}
+
+TEST_F(WorkingCopyTest, DamagedImprintMetWhileMovingIsEmptiedAndTheOthersKept) {
   copy.setWritable(true);
-  const std::string damaged =
-      "KALVOR Marquetto K36:\r\n[1A]#1#162#\"A\"\r\n[1B]\r\n[2A]#3#999#X\r\n[2B]\r\n"
-      "[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
+  const std::string sound26 = "[1A]#1#162#\"A\"\r\n[1B]#2#162#\"B\"\r\n";
+  const std::string sound28And29 =
+      "[3A]#1#162#\"C\"\r\n[3B]\r\n[4A]\r\n[4B]#1#211#d1+d2+\".\"+mo1+mo2\r\n";
+  const std::string damaged = "KALVOR Marquetto K36:\r\n" + sound26 +
+                              "[2A]#3#156#zz\r\n[2B]#1#162#\"X\"\r\n" + sound28And29;
   test::writeFile(path, damaged);
   test::writeFile(path + ".damaged", "an older damaged copy");
   ASSERT_TRUE(copy.loadImprint(set, 1));
   EXPECT_EQ(copy.goToImprint(set, Direction::Next), NavigationResult::DamagedReset);
   ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, damagedMessage(path));
+  EXPECT_EQ(test::readFile(path),
+            "KALVOR Marquetto K36:\r\n" + sound26 + "[2A]\r\n[2B]\r\n" + sound28And29);
+  EXPECT_EQ(test::readFile(path + ".damaged"), damaged) << "what 27 held can be recovered";
+  // The emptied imprint is current; the grid shows it empty, not half-read.
+  EXPECT_EQ(set.currentImprint(), "2");
+  EXPECT_EQ(set.encodeLine(kLineA) + set.encodeLine(kLineB), "");
+  EXPECT_TRUE(set.unchanged());
+  for (int imprint : {1, 2, 3, 4}) EXPECT_TRUE(copy.loadImprint(set, imprint)) << imprint;
+}
+
+TEST_F(WorkingCopyTest, DamagedCopyThatLacksSectionsIsResetWhole) {
+  copy.setWritable(true);
+  const std::string cases[] = {
+      "KALVOR Marquetto K36:\r\n[1A]#1#162#\"A\"\r\n[1B]\r\n[2A]#3#156#zz\r\n[2B]\r\n",
+      "KALVOR Marquetto K36:\r\n[1A]#1#162#\"A\"\r\n[1B]\r\n[2A]#3#156#zz\r\n[2B]\r\n"
+      "[3A]\r\n[3B\r\n[4A]\r\n[4B]\r\n",
+      "KALVOR Marquetto K36:\r\n",
+  };
+  for (const std::string& damaged : cases) {
+    prompter.messages.clear();
+    test::writeFile(path, damaged);
+    EXPECT_EQ(copy.reactToDamage(set, 2), NavigationResult::DamagedReset) << damaged;
+    EXPECT_EQ(test::readFile(path), kEmptySet) << damaged;
+    EXPECT_EQ(test::readFile(path + ".damaged"), damaged);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text, damagedMessage(path));
+  }
+}
+
+TEST_F(WorkingCopyTest, MessageNamesNoCopyWhenNoneCouldBeKept) {
+  copy.setWritable(true);
+  std::filesystem::create_directory(path + ".damaged");
+  test::writeFile(path,
+                  "KALVOR Marquetto K36:\r\n[1A]\r\n[1B]\r\n[2A]#3#156#zz\r\n[2B]\r\n"
+                  "[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n");
+  EXPECT_EQ(copy.reactToDamage(set, 2), NavigationResult::DamagedReset);
+  ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].text,
             "Der Abdruck 27  ist besch\xE4"
             "digt und wird gel\xF6"
             "scht!");
-  EXPECT_EQ(test::readFile(path), kEmptySet);
-  EXPECT_EQ(test::readFile(path + ".damaged"), damaged) << "imprint 26 can still be recovered";
-  // The number stays; the grid shows the emptied set, not a half-read imprint.
-  EXPECT_EQ(set.currentImprint(), "1");
-  EXPECT_EQ(set.encodeLine(kLineA), "");
-  EXPECT_TRUE(set.unchanged());
+  EXPECT_EQ(test::readFile(path), kEmptySet) << "the imprint is emptied all the same";
 }
 
 TEST_F(WorkingCopyTest, DamagedImprintInAReadOnlyCopyAsksToClose) {
@@ -146,7 +189,8 @@ TEST_F(WorkingCopyTest, DamagedCopyIsKeptByteForByteWithItsLineEnds) {
   test::writeFile(path, damaged);
   EXPECT_EQ(copy.reactToDamage(set, 1), NavigationResult::DamagedReset);
   EXPECT_EQ(test::readFile(path + ".damaged"), damaged);
-  EXPECT_EQ(test::readFile(path), kEmptySet);
+  // Only imprint 26 is emptied; the rewrite ends every line with CR LF.
+  EXPECT_EQ(test::readFile(path), kEmptySet + "extra \xFC\0bytes\r\n"s);
 }
 
 // The kind, text and title of each message, for comparing whole lists.

@@ -1,5 +1,6 @@
 // The window when the files let it down: a file with a damaged imprint
-// opened. Driven by clicks and keys on the real controls and menus.
+// opened, a damaged imprint met on the way. Driven by clicks and keys on the
+// real controls and menus.
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
@@ -54,6 +55,27 @@ TEST_F(WindowStorageTest, OpeningAFileWithADamagedImprintKeepsTheWorkingCopyAndT
   // The edit is still there to be stored by the next move.
   QTest::mouseClick(grid().button(ui::kCtlNext), Qt::LeftButton);
   EXPECT_NE(readFile(workingCopyPath()).find("[1A]#1#162#\"SECHS\"#8#156#"), std::string::npos);
+}
+
+TEST_F(WindowStorageTest, MeetingADamagedImprintEmptiesOnlyThatOne) {
+  const std::string damaged = kHeader + kSound26 + kDamaged27 + kSound28And29;
+  writeWorkingCopy(damaged);
+  ASSERT_TRUE(open());
+  QTest::keyClick(&window(), Qt::Key_Down);
+  const std::vector<std::string> expected = {
+      "Der Abdruck 27  ist besch\xE4"
+      "digt und wird gel\xF6"
+      "scht!\nEine Kopie der Datei, wie sie war, liegt unter " +
+      workingCopyPath() + ".damaged."};
+  EXPECT_EQ(messageTexts(), expected);
+  EXPECT_EQ(caption(), QStringLiteral("Abdruck  27"));
+  EXPECT_EQ(set().encodeLine(kLineA) + set().encodeLine(kLineB), "");
+  EXPECT_EQ(readFile(workingCopyPath()), kHeader + kSound26 + "[2A]\r\n[2B]\r\n" + kSound28And29);
+  EXPECT_EQ(readFile(workingCopyPath() + ".damaged"), damaged);
+
+  QTest::keyClick(&window(), Qt::Key_Down);
+  EXPECT_EQ(labelText(ui::kCtlPreviewA), QStringLiteral("ACHT"));
+  EXPECT_EQ(m_prompter.messages.size(), 1u);
 }
 
 }  // namespace
