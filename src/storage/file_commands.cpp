@@ -67,6 +67,21 @@ bool imprintLoads(ImprintSet& scratch, const std::vector<std::string>& sections,
          decodeImprintSections(scratch, lineA, lineB);
 }
 
+// A store into the working copy that failed leaves the edits only on the
+// screen; Save As is then the user's way to keep them, so they go in.
+void putShownImprint(const ImprintSet& set, std::vector<std::string>& sections) {
+  for (int line : {kLineA, kLineB}) {
+    const std::string text = storedSectionLine(set, line);
+    const std::string key = SaveLoad::sectionKey(text);
+    for (std::string& section : sections) {
+      if (SaveLoad::sectionKey(section) == key) {
+        section = text;
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 FileCommands::FileCommands(WorkingCopy& copy, Prompter& prompter, const StringTable& strings)
@@ -140,7 +155,7 @@ FileCommandResult FileCommands::importLines(ImprintSet& set, const std::string& 
 }
 
 FileCommandResult FileCommands::runSaveAs(ImprintSet& set, std::string& exportPath) {
-  if (!set.unchanged() && m_copy.writable()) m_copy.storeImprint(set);
+  const bool stored = set.unchanged() || !m_copy.writable() || m_copy.storeImprint(set);
   for (;;) {
     const auto chosen =
         m_prompter.chooseSaveFile(dialogRequest(m_strings.text(kStrSaveAsTitle), exportPath));
@@ -155,7 +170,7 @@ FileCommandResult FileCommands::runSaveAs(ImprintSet& set, std::string& exportPa
     switch (m_file.checkImprintFile(target, true)) {
       case FileCheckResult::Writable:
       case FileCheckResult::Created:
-        return writeWorkingCopyTo(target);
+        return writeWorkingCopyTo(target, stored ? nullptr : &set);
       case FileCheckResult::NotImprintFile:
         showError(kStrInvalidFile, target);
         return FileCommandResult::Refused;
@@ -170,10 +185,16 @@ FileCommandResult FileCommands::runSaveAs(ImprintSet& set, std::string& exportPa
 
 // An unreadable working copy or a failed write is reported: the user would
 // otherwise take a file of empty or old imprints for the saved set.
-FileCommandResult FileCommands::writeWorkingCopyTo(const std::string& target) {
+FileCommandResult FileCommands::writeWorkingCopyTo(const std::string& target,
+                                                   const ImprintSet* unstored) {
   std::vector<std::string> lines;
-  if (!m_file.readAllLines(m_copy.path(), lines) ||
-      !m_file.writeImprintFile(target, sectionLinesOf(std::move(lines)))) {
+  if (!m_file.readAllLines(m_copy.path(), lines)) {
+    showError(kStrSaveError);
+    return FileCommandResult::Refused;
+  }
+  std::vector<std::string> sections = sectionLinesOf(std::move(lines));
+  if (unstored) putShownImprint(*unstored, sections);
+  if (!m_file.writeImprintFile(target, sections)) {
     showError(kStrSaveError);
     return FileCommandResult::Refused;
   }

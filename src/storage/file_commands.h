@@ -43,12 +43,13 @@ class FileCommands {
   // fails silently and imprint 1 is reloaded all the same.
   FileCommandResult importImprintFile(ImprintSet& set, std::string& exportPath);
 
-  // Stores a changed imprint first. The target gets the "pce" extension
-  // unless its name has exactly that one (A gives A.pce, A.txt A.txt.pce,
-  // A.PCE A.PCE.pce), and is refused when it is the working copy under any
-  // spelling, is no imprint file, or is read-only; a target that cannot be
-  // opened or created brings the dialog back. An imprint file is replaced
-  // without asking, in one atomic write.
+  // Stores a changed imprint first; when that fails, the target gets the
+  // imprint as the set shows it beside the working copy's others. The
+  // target gets the "pce" extension unless its name has exactly that one (A
+  // gives A.pce, A.txt A.txt.pce, A.PCE A.PCE.pce), and is refused when it
+  // is the working copy under any spelling, is no imprint file, or is
+  // read-only; a target that cannot be opened or created brings the dialog
+  // back. An imprint file is replaced without asking, in one atomic write.
   FileCommandResult saveImprintFileAs(ImprintSet& set, std::string& exportPath);
 
  private:
@@ -57,7 +58,7 @@ class FileCommands {
   bool readChosenFile(const std::string& chosen, std::vector<std::string>& lines);
   FileCommandResult importLines(ImprintSet& set, const std::string& chosen,
                                 std::vector<std::string> lines);
-  FileCommandResult writeWorkingCopyTo(const std::string& target);
+  FileCommandResult writeWorkingCopyTo(const std::string& target, const ImprintSet* unstored);
   void showError(int textId, std::string_view value = {});
 
   WorkingCopy& m_copy;

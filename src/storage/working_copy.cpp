@@ -74,17 +74,19 @@ bool WorkingCopy::loadImprint(ImprintSet& set, int imprint) {
   return true;
 }
 
-LineReplacement WorkingCopy::storedLine(const ImprintSet& set, int line, const std::string& key) {
-  return {m_file.findSection(m_path, key), "[" + key + "]" + set.encodeLine(line)};
+std::string storedSectionLine(const ImprintSet& set, int line) {
+  return "[" + sectionName(set.currentImprint(), line) + "]" + set.encodeLine(line);
 }
 
 bool WorkingCopy::storeImprint(ImprintSet& set) {
   const bool stored = platform::withoutThrowing(false, [&] {
     std::vector<LineReplacement> lines;
     for (int line : {kLineA, kLineB})
-      lines.push_back(storedLine(set, line, sectionName(set.currentImprint(), line)));
+      lines.push_back({m_file.findSection(m_path, sectionName(set.currentImprint(), line)),
+                       storedSectionLine(set, line)});
     return m_file.replaceLines(m_path, lines) == 0;
   });
+  m_lastStoreFailed = !stored;
   if (!stored) {
     m_prompter.message(MessageKind::Error, m_strings.text(kStrSaveError),
                        m_strings.text(kStrError));
@@ -99,7 +101,7 @@ NavigationResult WorkingCopy::goToImprint(ImprintSet& set, Direction direction) 
   const NavigationState state = ImprintSet::navigationState(current);
   const bool possible = direction == Direction::Previous ? state.previous : state.next;
   if (!possible) return NavigationResult::Impossible;
-  if (!set.unchanged() && m_writable) storeImprint(set);
+  if (!set.unchanged() && m_writable && !storeImprint(set)) return NavigationResult::StoreFailed;
   const int target = direction == Direction::Previous ? current - 1 : current + 1;
   if (loadImprint(set, target)) return NavigationResult::Moved;
   return reactToDamage(set, target);

@@ -25,8 +25,12 @@ inline constexpr std::string_view kDamagedCopySuffix = ".damaged";
 // holds the positions decoded up to the damage.
 bool decodeImprintSections(ImprintSet& set, const std::string& lineA, const std::string& lineB);
 
+// The current imprint's line as its section line, "[1A]" and the record.
+std::string storedSectionLine(const ImprintSet& set, int line);
+
 enum class NavigationResult {
   Moved,         // the other imprint is current
+  StoreFailed,   // the changed imprint could not be stored; it stays current, changed
   Impossible,    // already the first or the last imprint
   DamagedReset,  // the other imprint was damaged; it was emptied and is current
   DamagedClose,  // the other imprint was damaged in a read-only copy; the window must close
@@ -58,6 +62,10 @@ class WorkingCopy {
   // leaves the set marked changed, the file as it was, when either section
   // cannot be written.
   bool storeImprint(ImprintSet& set);
+  // Whether the latest storeImprint failed; false before the first.
+  bool lastStoreFailed() const { return m_lastStoreFailed; }
+  // Stores a changed imprint of a writable copy first; when that fails the
+  // set stays as it was, edits and all.
   NavigationResult goToImprint(ImprintSet& set, Direction direction);
   // The reaction to a damaged imprint met while loading it. With a writable
   // copy the file is kept beside it (kDamagedCopySuffix), the message says
@@ -69,7 +77,6 @@ class WorkingCopy {
 
  private:
   std::string sectionLine(const std::string& key);
-  LineReplacement storedLine(const ImprintSet& set, int line, const std::string& key);
   bool keepDamagedCopy();
   bool holdsEverySection();
   bool emptyImprint(int imprint);
@@ -81,6 +88,7 @@ class WorkingCopy {
   const StringTable& m_strings;
   SaveLoad m_file;
   bool m_writable = false;
+  bool m_lastStoreFailed = false;
 };
 
 }  // namespace k36

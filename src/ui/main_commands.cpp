@@ -86,6 +86,7 @@ void CMyK36VodexDlg::navigate(Direction direction) {
       closeAtOnce();
       break;
     case NavigationResult::Impossible:
+    case NavigationResult::StoreFailed:
       break;
   }
 }

@@ -99,6 +99,7 @@ class CMyK36VodexDlg : public QDialog {
   // window_startup.cpp
   void applySettings();
   void collectSettings();
+  bool storeBeforeClosing();
   void closeAtOnce();
 
   // main_commands.cpp
@@ -155,7 +156,8 @@ class CMyK36VodexDlg : public QDialog {
   QTimer m_timer;
   ComposerGrid* m_grid = nullptr;
   TextBoxFilter* m_textBox = nullptr;
-  bool m_open = false;  // opened, and not yet closed
+  bool m_open = false;         // opened, and not yet closed
+  bool m_exitRefused = false;  // an exit stayed open because the imprint could not be stored
   int m_cursorShown = DragController::kCursorNormal;
   QPoint m_lastPoint;
   QRect m_outline;

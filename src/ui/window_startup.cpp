@@ -55,16 +55,26 @@ void CMyK36VodexDlg::collectSettings() {
 
 void CMyK36VodexDlg::reject() {
   if (m_open) {
-    m_open = false;
     // An element in flight goes back first, so it is stored where it was.
     if (m_drag.active()) cancelDrag();
-    if (!m_set.unchanged() && m_copy.writable()) m_copy.storeImprint(m_set);
+    if (!storeBeforeClosing()) return;
+    m_open = false;
     collectSettings();
     saveProgramSettings(*m_settingsStore, m_settings);
     m_timer.stop();
     m_lock.reset();
   }
   QDialog::reject();
+}
+
+// A store that fails keeps the window open once, so the user can still save
+// the set elsewhere; asked again, the window closes without storing, as long
+// as no store has worked since.
+bool CMyK36VodexDlg::storeBeforeClosing() {
+  if (m_set.unchanged() || !m_copy.writable()) return true;
+  if (m_exitRefused && m_copy.lastStoreFailed()) return true;
+  m_exitRefused = !m_copy.storeImprint(m_set);
+  return !m_exitRefused;
 }
 
 // A damaged imprint in a read-only working copy ends the window as a failed

@@ -262,6 +262,20 @@ TEST_F(FileCommandsTest, SaveAsStoresAChangedImprintFirst) {
   EXPECT_NE(readFile(copyPath).find("[3B]#1#162#\"NEW\"\r\n"), std::string::npos);
 }
 
+TEST_F(FileCommandsTest, SaveAsAfterAFailedStoreWritesTheImprintAsShown) {
+  changeCurrentImprint();
+  // A rewrite is refused for a file without write bits, even for root.
+  ASSERT_EQ(::chmod(copyPath.c_str(), 0444), 0);
+  answer({dir.file("set.pce")});
+  EXPECT_EQ(commands.saveImprintFileAs(set, exportPath), FileCommandResult::Done);
+  EXPECT_TRUE(onlySaveErrorShown());
+  EXPECT_EQ(readFile(copyPath), kCopyWithImprint3);
+  EXPECT_EQ(readFile(dir.file("set.pce")),
+            "KALVOR Marquetto K36:\r\n[1A]\r\n[1B]\r\n[2A]\r\n[2B]\r\n[3A]#2#162#\"OLD\"\r\n"
+            "[3B]#1#162#\"NEW\"\r\n[4A]\r\n[4B]\r\n");
+  EXPECT_FALSE(set.unchanged()) << "the working copy still lacks the edit";
+}
+
 TEST_F(FileCommandsTest, SaveAsOntoAnImprintFileReplacesItWithoutAsking) {
   const std::string target = dir.file("set.pce");
   writeFile(target, kMuster + "a tenth line\r\n");

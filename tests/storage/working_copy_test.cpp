@@ -94,6 +94,30 @@ TEST_F(WorkingCopyTest, MovingStoresAChangedImprintThenLoadsTheNextOne) {
   EXPECT_EQ(copy.goToImprint(set, Direction::Previous), NavigationResult::Impossible);
 }
 
+TEST_F(WorkingCopyTest, FailedStoreKeepsTheChangedImprintCurrentInsteadOfMoving) {
+  copy.setWritable(true);
+  place("\"AB\"", kLineA, 2);
+  const ImprintLine shown = set.line(kLineA);
+  // A rewrite is refused for a file without write bits, even for root.
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  for (Direction direction : {Direction::Next, Direction::Previous, Direction::Next}) {
+    const NavigationResult expected =
+        direction == Direction::Next ? NavigationResult::StoreFailed : NavigationResult::Impossible;
+    EXPECT_EQ(copy.goToImprint(set, direction), expected);
+  }
+  EXPECT_EQ(set.currentImprint(), "1");
+  EXPECT_EQ(set.line(kLineA), shown);
+  EXPECT_FALSE(set.unchanged());
+  EXPECT_TRUE(copy.lastStoreFailed());
+  EXPECT_EQ(test::readFile(path), kEmptySet);
+  EXPECT_EQ(prompter.messages.size(), 2u);
+
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  EXPECT_EQ(copy.goToImprint(set, Direction::Next), NavigationResult::Moved);
+  EXPECT_FALSE(copy.lastStoreFailed());
+  EXPECT_NE(test::readFile(path).find("[1A]#2#162#\"AB\"\r\n"), std::string::npos);
+}
+
 TEST_F(WorkingCopyTest, ReadOnlyCopyIsNeverWrittenWhileBrowsing) {
   copy.setWritable(false);
   place("\"AB\"", kLineA, 1);

@@ -1,8 +1,9 @@
 // The window when the files let it down: a file with a damaged imprint
-// opened, a damaged imprint met on the way. Driven by clicks and keys on the
-// real controls and menus.
+// opened, a damaged imprint met on the way, a store that fails on a move or
+// at exit. Driven by clicks and keys on the real controls and menus.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QGroupBox>
 
 #include "window_fixture.h"
@@ -15,6 +16,7 @@ const std::string kSound26 = "[1A]#1#162#\"SECHS\"\r\n[1B]\r\n";
 const std::string kSound28And29 = "[3A]#1#162#\"ACHT\"\r\n[3B]\r\n[4A]\r\n[4B]#1#162#\"NEUN\"\r\n";
 // Imprint 27 holds a time whose format is no time format.
 const std::string kDamaged27 = "[2A]#3#156#zz\r\n[2B]\r\n";
+const std::string kSaveError = "Fehler beim Speichern";
 
 class WindowStorageTest : public WindowFixture {
  protected:
@@ -22,6 +24,8 @@ class WindowStorageTest : public WindowFixture {
     std::filesystem::create_directories(std::filesystem::path(workingCopyPath()).parent_path());
     writeFile(workingCopyPath(), contents);
   }
+  // A rewrite is refused for a file without write bits, even for root.
+  void makeWorkingCopyReadOnly() { ASSERT_EQ(::chmod(workingCopyPath().c_str(), 0444), 0); }
 
   QString caption() { return qobject_cast<QGroupBox*>(grid().control(ui::kCtlGridGroup))->title(); }
   std::vector<std::string> messageTexts() const {
@@ -76,6 +80,44 @@ TEST_F(WindowStorageTest, MeetingADamagedImprintEmptiesOnlyThatOne) {
   QTest::keyClick(&window(), Qt::Key_Down);
   EXPECT_EQ(labelText(ui::kCtlPreviewA), QStringLiteral("ACHT"));
   EXPECT_EQ(m_prompter.messages.size(), 1u);
+}
+
+TEST_F(WindowStorageTest, FailedStoreKeepsTheEditedImprintOnAMove) {
+  ASSERT_TRUE(open());
+  drag(ui::kCtlTimeSource, slotControl(kLineA, 3));
+  makeWorkingCopyReadOnly();
+  const std::string before = readFile(workingCopyPath());
+  QTest::mouseClick(grid().button(ui::kCtlNext), Qt::LeftButton);
+  QTest::keyClick(&window(), Qt::Key_Down);
+  EXPECT_EQ(messageTexts(), std::vector<std::string>(2, kSaveError));
+  EXPECT_EQ(caption(), QStringLiteral("Abdruck  26"));
+  EXPECT_TRUE(shows(slotControl(kLineA, 3), 156));
+  EXPECT_EQ(set().at({kLineA, 3}).kind, ElementKind::Time);
+  EXPECT_FALSE(set().unchanged());
+  EXPECT_EQ(readFile(workingCopyPath()), before);
+}
+
+TEST_F(WindowStorageTest, FailedStoreAtExitKeepsTheWindowOpenForSaveAsOnce) {
+  ASSERT_TRUE(open());
+  drag(ui::kCtlTimeSource, slotControl(kLineA, 3));
+  makeWorkingCopyReadOnly();
+  const std::string before = readFile(workingCopyPath());
+  QTest::mouseClick(grid().button(ui::kCtlExit), Qt::LeftButton);
+  EXPECT_TRUE(window().isVisible());
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{kSaveError});
+
+  // Save As elsewhere takes the edit, though the working copy could not.
+  const std::string elsewhere = m_home.file("gerettet.pce");
+  m_prompter.fileAnswers.emplace_back(elsewhere);
+  clickMenuEntry(0, 1);
+  EXPECT_NE(readFile(elsewhere).find("[1A]#3#156#h1+h2+\":\"+m1+m2\r\n"), std::string::npos);
+
+  m_prompter.messages.clear();
+  clickMenuEntry(0, 3);
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{}) << "the second exit does not store";
+  EXPECT_EQ(readFile(workingCopyPath()), before);
+  EXPECT_NE(readFile(settingsPath()).find("ExportPath=" + elsewhere + "\n"), std::string::npos);
 }
 
 }  // namespace
