@@ -2,6 +2,7 @@
 #include "k36-sim/device_replies.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace k36::sim {
 namespace {
@@ -9,8 +10,12 @@ namespace {
 constexpr std::size_t kTextFieldOffset = 2;
 constexpr std::size_t kSpecialOffset = 7;
 
-void putText(Bytes& reply, std::size_t offset, const std::string& text) {
-  std::copy(text.begin(), text.end(), reply.begin() + static_cast<std::ptrdiff_t>(offset));
+// Writes text into the field of fieldSize bytes at offset, cut to the field
+// and to the reply, so a long option can never write past either.
+void putText(Bytes& reply, std::size_t offset, std::string_view text, std::size_t fieldSize) {
+  const std::size_t room = offset < reply.size() ? std::min(fieldSize, reply.size() - offset) : 0;
+  const std::size_t count = std::min(text.size(), room);
+  for (std::size_t i = 0; i < count; ++i) reply[offset + i] = static_cast<std::uint8_t>(text[i]);
 }
 
 // Deterministic, so a test sees the same noise every run.
@@ -42,16 +47,16 @@ Bytes reply(const SimOptions& options, std::size_t size, bool isShort, Fill fill
 
 Bytes identificationReply(const SimOptions& options) {
   return reply(options, kIdentificationSize, options.shortIdentification, [&](Bytes& bytes) {
-    putText(bytes, 0, "ID");
-    putText(bytes, kTextFieldOffset, options.firmware.substr(0, kVersionFieldSize));
-    putText(bytes, kSpecialOffset, options.special.substr(0, kSpecialFieldSize));
+    putText(bytes, 0, "ID", kTextFieldOffset);
+    putText(bytes, kTextFieldOffset, options.firmware, kVersionFieldSize);
+    putText(bytes, kSpecialOffset, options.special, kSpecialFieldSize);
   });
 }
 
 Bytes bootwareReply(const SimOptions& options) {
   return reply(options, kBootwareSize, options.shortBootware, [&](Bytes& bytes) {
-    putText(bytes, 0, "BW");
-    putText(bytes, kTextFieldOffset, options.bootware.substr(0, kVersionFieldSize));
+    putText(bytes, 0, "BW", kTextFieldOffset);
+    putText(bytes, kTextFieldOffset, options.bootware, kVersionFieldSize);
   });
 }
 
