@@ -3,6 +3,8 @@
 // each of them by these names.
 #pragma once
 
+#include "shared/control_ids.h"
+
 namespace k36 {
 
 struct CaptionId {
@@ -20,6 +22,8 @@ inline constexpr int kDlgAllowedChars = 203;
 inline constexpr int kDlgPort = 230;
 inline constexpr int kDlgNumbering = 233;
 
+inline constexpr int kTitleCaption = 0;
+
 // Conventions of the caption tables:
 // - control 0 is the dialog's title; the property dialogs (time, date,
 //   numbering, allowed characters) take their titles from the string table;
@@ -30,86 +34,86 @@ inline constexpr int kDlgNumbering = 233;
 // A caption's "&" marks the mnemonic of a button, menu entry or radio button;
 // labels show it as it stands.
 
-inline constexpr CaptionId kCapMainTitle{kDlgMain, 0};
-inline constexpr CaptionId kCapMainTextGroup{kDlgMain, 1092};
-inline constexpr CaptionId kCapMainTimeGroup{kDlgMain, 1193};
-inline constexpr CaptionId kCapMainDateGroup{kDlgMain, 1194};
-inline constexpr CaptionId kCapMainNumberingGroup{kDlgMain, 1195};
-inline constexpr CaptionId kCapMainPreviewGroup{kDlgMain, 1181};
-inline constexpr CaptionId kCapMainRemainingLineA{kDlgMain, 1250};
-inline constexpr CaptionId kCapMainRemainingLineB{kDlgMain, 1251};
-inline constexpr CaptionId kCapMainExternalTransfer{kDlgMain, 9901};
+inline constexpr CaptionId kCapMainTitle{kDlgMain, kTitleCaption};
+inline constexpr CaptionId kCapMainTextGroup{kDlgMain, kCtlTextGroup};
+inline constexpr CaptionId kCapMainTimeGroup{kDlgMain, kCtlTimeGroup};
+inline constexpr CaptionId kCapMainDateGroup{kDlgMain, kCtlDateGroup};
+inline constexpr CaptionId kCapMainNumberingGroup{kDlgMain, kCtlNumberingGroup};
+inline constexpr CaptionId kCapMainPreviewGroup{kDlgMain, kCtlPreviewGroup};
+inline constexpr CaptionId kCapMainRemainingLineA{kDlgMain, kCtlRemainingCaptionA};
+inline constexpr CaptionId kCapMainRemainingLineB{kDlgMain, kCtlRemainingCaptionB};
+inline constexpr CaptionId kCapMainExternalTransfer{kDlgMain, kCtlExternalTransferCaption};
 
-inline constexpr CaptionId kCapMenuImprints{kMenuMain, 1};
-inline constexpr CaptionId kCapMenuSettings{kMenuMain, 2};
-inline constexpr CaptionId kCapMenuHelp{kMenuMain, 3};
-inline constexpr CaptionId kCapMenuOpen{kMenuMain, 32776};
-inline constexpr CaptionId kCapMenuSaveAs{kMenuMain, 32775};
-inline constexpr CaptionId kCapMenuTransfer{kMenuMain, 32774};
-inline constexpr CaptionId kCapMenuExit{kMenuMain, 32777};
-inline constexpr CaptionId kCapMenuPortSettings{kMenuMain, 32791};
-inline constexpr CaptionId kCapMenuHelpContents{kMenuMain, 32789};
-inline constexpr CaptionId kCapMenuInfo{kMenuMain, 32790};
+inline constexpr CaptionId kCapMenuImprints{kMenuMain, kMenuImprints};
+inline constexpr CaptionId kCapMenuSettings{kMenuMain, kMenuSettings};
+inline constexpr CaptionId kCapMenuHelp{kMenuMain, kMenuHelp};
+inline constexpr CaptionId kCapMenuOpen{kMenuMain, kCmdOpen};
+inline constexpr CaptionId kCapMenuSaveAs{kMenuMain, kCmdSaveAs};
+inline constexpr CaptionId kCapMenuTransfer{kMenuMain, kCmdTransfer};
+inline constexpr CaptionId kCapMenuExit{kMenuMain, kCmdExit};
+inline constexpr CaptionId kCapMenuPortSettings{kMenuMain, kCmdPortSettings};
+inline constexpr CaptionId kCapMenuHelpContents{kMenuMain, kCmdHelp};
+inline constexpr CaptionId kCapMenuInfo{kMenuMain, kCmdInfo};
 
-inline constexpr CaptionId kCapTransferTitle{kDlgTransfer, 0};
-inline constexpr CaptionId kCapTransferCancel{kDlgTransfer, 2};
-inline constexpr CaptionId kCapTransferHelp{kDlgTransfer, 3};
+inline constexpr CaptionId kCapTransferTitle{kDlgTransfer, kTitleCaption};
+inline constexpr CaptionId kCapTransferCancel{kDlgTransfer, kCtlCancel};
+inline constexpr CaptionId kCapTransferHelp{kDlgTransfer, kCtlTransferHelp};
 
-inline constexpr CaptionId kCapPortTitle{kDlgPort, 0};
-inline constexpr CaptionId kCapPortOk{kDlgPort, 1};
-inline constexpr CaptionId kCapPortCancel{kDlgPort, 2};
-inline constexpr CaptionId kCapPortDefault{kDlgPort, 1254};
-inline constexpr CaptionId kCapPortLabel{kDlgPort, 9901};
-inline constexpr CaptionId kCapPortSettingsGroup{kDlgPort, 9902};
-inline constexpr CaptionId kCapPortBaudRate{kDlgPort, 9903};
-inline constexpr CaptionId kCapPortDataBits{kDlgPort, 9904};
-inline constexpr CaptionId kCapPortParity{kDlgPort, 9905};
-inline constexpr CaptionId kCapPortStopBits{kDlgPort, 9906};
-inline constexpr CaptionId kCapPortFlowControl{kDlgPort, 9907};
+inline constexpr CaptionId kCapPortTitle{kDlgPort, kTitleCaption};
+inline constexpr CaptionId kCapPortOk{kDlgPort, kCtlOk};
+inline constexpr CaptionId kCapPortCancel{kDlgPort, kCtlCancel};
+inline constexpr CaptionId kCapPortDefault{kDlgPort, kCtlPortDefault};
+inline constexpr CaptionId kCapPortLabel{kDlgPort, kCtlPortCaption};
+inline constexpr CaptionId kCapPortSettingsGroup{kDlgPort, kCtlPortSettingsGroup};
+inline constexpr CaptionId kCapPortBaudRate{kDlgPort, kCtlPortBaudRate};
+inline constexpr CaptionId kCapPortDataBits{kDlgPort, kCtlPortDataBits};
+inline constexpr CaptionId kCapPortParity{kDlgPort, kCtlPortParity};
+inline constexpr CaptionId kCapPortStopBits{kDlgPort, kCtlPortStopBits};
+inline constexpr CaptionId kCapPortFlowControl{kDlgPort, kCtlPortFlowControl};
 
-inline constexpr CaptionId kCapAboutTitle{kDlgAbout, 0};
-inline constexpr CaptionId kCapAboutOk{kDlgAbout, 1};
-inline constexpr CaptionId kCapAboutFirmware{kDlgAbout, 1258};
-inline constexpr CaptionId kCapAboutSpecialProgram{kDlgAbout, 1259};
-inline constexpr CaptionId kCapAboutBootware{kDlgAbout, 1260};
-inline constexpr CaptionId kCapAboutConnection{kDlgAbout, 1261};
-inline constexpr CaptionId kCapAboutPort{kDlgAbout, 1262};
-inline constexpr CaptionId kCapAboutFirmwareLabel{kDlgAbout, 1264};
-inline constexpr CaptionId kCapAboutSpecialProgramLabel{kDlgAbout, 1265};
-inline constexpr CaptionId kCapAboutBootwareLabel{kDlgAbout, 1266};
-inline constexpr CaptionId kCapAboutVersion{kDlgAbout, 9901};
+inline constexpr CaptionId kCapAboutTitle{kDlgAbout, kTitleCaption};
+inline constexpr CaptionId kCapAboutOk{kDlgAbout, kCtlOk};
+inline constexpr CaptionId kCapAboutFirmware{kDlgAbout, kCtlAboutFirmware};
+inline constexpr CaptionId kCapAboutSpecialProgram{kDlgAbout, kCtlAboutSpecialProgram};
+inline constexpr CaptionId kCapAboutBootware{kDlgAbout, kCtlAboutBootware};
+inline constexpr CaptionId kCapAboutConnection{kDlgAbout, kCtlAboutConnection};
+inline constexpr CaptionId kCapAboutPort{kDlgAbout, kCtlAboutPort};
+inline constexpr CaptionId kCapAboutFirmwareLabel{kDlgAbout, kCtlAboutFirmwareLabel};
+inline constexpr CaptionId kCapAboutSpecialProgramLabel{kDlgAbout, kCtlAboutSpecialProgramLabel};
+inline constexpr CaptionId kCapAboutBootwareLabel{kDlgAbout, kCtlAboutBootwareLabel};
+inline constexpr CaptionId kCapAboutVersion{kDlgAbout, kCtlAboutVersion};
 
-inline constexpr CaptionId kCapTimeOk{kDlgTime, 1};
-inline constexpr CaptionId kCapTimeCancel{kDlgTime, 2};
-inline constexpr CaptionId kCapTimePreset1{kDlgTime, 1123};
-inline constexpr CaptionId kCapTimePreset2{kDlgTime, 1124};
-inline constexpr CaptionId kCapTimeOwnFormat{kDlgTime, 1125};
-inline constexpr CaptionId kCapTimeHelp{kDlgTime, 1259};
-inline constexpr CaptionId kCapTimeExample{kDlgTime, 9901};
+inline constexpr CaptionId kCapTimeOk{kDlgTime, kCtlOk};
+inline constexpr CaptionId kCapTimeCancel{kDlgTime, kCtlCancel};
+inline constexpr CaptionId kCapTimePreset1{kDlgTime, kCtlPreset1};
+inline constexpr CaptionId kCapTimePreset2{kDlgTime, kCtlPreset2};
+inline constexpr CaptionId kCapTimeOwnFormat{kDlgTime, kOwnFormatControl};
+inline constexpr CaptionId kCapTimeHelp{kDlgTime, kCtlTimeHelp};
+inline constexpr CaptionId kCapTimeExample{kDlgTime, kCtlFormatExample};
 
-inline constexpr CaptionId kCapDateOk{kDlgDate, 1};
-inline constexpr CaptionId kCapDateCancel{kDlgDate, 2};
-inline constexpr CaptionId kCapDatePreset1{kDlgDate, 1123};
-inline constexpr CaptionId kCapDatePreset2{kDlgDate, 1124};
-inline constexpr CaptionId kCapDatePreset3{kDlgDate, 1138};
-inline constexpr CaptionId kCapDatePreset4{kDlgDate, 1139};
-inline constexpr CaptionId kCapDatePreset5{kDlgDate, 1140};
-inline constexpr CaptionId kCapDatePreset6{kDlgDate, 1141};
-inline constexpr CaptionId kCapDatePreset7{kDlgDate, 1142};
-inline constexpr CaptionId kCapDatePreset8{kDlgDate, 1143};
-inline constexpr CaptionId kCapDateOwnFormat{kDlgDate, 1125};
-inline constexpr CaptionId kCapDateHelp{kDlgDate, 1260};
-inline constexpr CaptionId kCapDateExample{kDlgDate, 9901};
+inline constexpr CaptionId kCapDateOk{kDlgDate, kCtlOk};
+inline constexpr CaptionId kCapDateCancel{kDlgDate, kCtlCancel};
+inline constexpr CaptionId kCapDatePreset1{kDlgDate, kCtlPreset1};
+inline constexpr CaptionId kCapDatePreset2{kDlgDate, kCtlPreset2};
+inline constexpr CaptionId kCapDatePreset3{kDlgDate, kCtlPreset3};
+inline constexpr CaptionId kCapDatePreset4{kDlgDate, kCtlPreset4};
+inline constexpr CaptionId kCapDatePreset5{kDlgDate, kCtlPreset5};
+inline constexpr CaptionId kCapDatePreset6{kDlgDate, kCtlPreset6};
+inline constexpr CaptionId kCapDatePreset7{kDlgDate, kCtlPreset7};
+inline constexpr CaptionId kCapDatePreset8{kDlgDate, kCtlPreset8};
+inline constexpr CaptionId kCapDateOwnFormat{kDlgDate, kOwnFormatControl};
+inline constexpr CaptionId kCapDateHelp{kDlgDate, kCtlDateHelp};
+inline constexpr CaptionId kCapDateExample{kDlgDate, kCtlFormatExample};
 
-inline constexpr CaptionId kCapNumberingOk{kDlgNumbering, 1};
-inline constexpr CaptionId kCapNumberingCancel{kDlgNumbering, 2};
-inline constexpr CaptionId kCapNumberingLength{kDlgNumbering, 9901};
+inline constexpr CaptionId kCapNumberingOk{kDlgNumbering, kCtlOk};
+inline constexpr CaptionId kCapNumberingCancel{kDlgNumbering, kCtlCancel};
+inline constexpr CaptionId kCapNumberingLength{kDlgNumbering, kCtlNumberingLengthCaption};
 
-inline constexpr CaptionId kCapAllowedCharsOk{kDlgAllowedChars, 1};
-inline constexpr CaptionId kCapAllowedCharsGroup{kDlgAllowedChars, 1173};
-inline constexpr CaptionId kCapAllowedCharsLetters{kDlgAllowedChars, 9901};
-inline constexpr CaptionId kCapAllowedCharsDigits{kDlgAllowedChars, 9902};
-inline constexpr CaptionId kCapAllowedCharsSigns{kDlgAllowedChars, 9903};
-inline constexpr CaptionId kCapAllowedCharsAccented{kDlgAllowedChars, 9904};
+inline constexpr CaptionId kCapAllowedCharsOk{kDlgAllowedChars, kCtlOk};
+inline constexpr CaptionId kCapAllowedCharsGroup{kDlgAllowedChars, kCtlAllowedCharsGroup};
+inline constexpr CaptionId kCapAllowedCharsLetters{kDlgAllowedChars, kCtlAllowedCharsLetters};
+inline constexpr CaptionId kCapAllowedCharsDigits{kDlgAllowedChars, kCtlAllowedCharsDigits};
+inline constexpr CaptionId kCapAllowedCharsSigns{kDlgAllowedChars, kCtlAllowedCharsSigns};
+inline constexpr CaptionId kCapAllowedCharsAccented{kDlgAllowedChars, kCtlAllowedCharsAccented};
 
 }  // namespace k36

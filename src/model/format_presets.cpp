@@ -6,22 +6,22 @@ namespace k36 {
 
 const std::vector<FormatPreset>& timePresets() {
   static const std::vector<FormatPreset> presets{
-      {1123, "hh:mm", "h1+h2+\":\"+m1+m2"},
-      {1124, "xmhh:mm ", "am1+am2+ah1+ah2+\":\"+m1+m2"},
+      {kCtlPreset1, "hh:mm", "h1+h2+\":\"+m1+m2"},
+      {kCtlPreset2, "xmhh:mm ", "am1+am2+ah1+ah2+\":\"+m1+m2"},
   };
   return presets;
 }
 
 const std::vector<FormatPreset>& datePresets() {
   static const std::vector<FormatPreset> presets{
-      {1123, "TT.MM.JJJJ", "d1+d2+\".\"+mo1+mo2+\".\"+y1+y2+y3+y4"},
-      {1124, "JJJJ-MM-TT", "y1+y2+y3+y4+\"-\"+mo1+mo2+\"-\"+d1+d2"},
-      {1138, "TT.MMMM JJJJ ", "d1+d2+\".\"+ao1+ao2+ao3+ao4+\" \"+y1+y2+y3+y4"},
-      {1139, "MMMM TT JJJJ", "ao1+ao2+ao3+ao4+\" \"+d1+d2+\" \"+y1+y2+y3+y4"},
-      {1140, "TT.MM.JJ", "d1+d2+\".\"+mo1+mo2+\".\"+y3+y4"},
-      {1141, "JJ-MM-TT", "y3+y4+\"-\"+mo1+mo2+\"-\"+d1+d2"},
-      {1142, "TT.MMMM JJ ", "d1+d2+\".\"+ao1+ao2+ao3+ao4+\" \"+y3+y4"},
-      {1143, "MMMM TT JJ", "ao1+ao2+ao3+ao4+\" \"+d1+d2+\" \"+y3+y4"},
+      {kCtlPreset1, "TT.MM.JJJJ", "d1+d2+\".\"+mo1+mo2+\".\"+y1+y2+y3+y4"},
+      {kCtlPreset2, "JJJJ-MM-TT", "y1+y2+y3+y4+\"-\"+mo1+mo2+\"-\"+d1+d2"},
+      {kCtlPreset3, "TT.MMMM JJJJ ", "d1+d2+\".\"+ao1+ao2+ao3+ao4+\" \"+y1+y2+y3+y4"},
+      {kCtlPreset4, "MMMM TT JJJJ", "ao1+ao2+ao3+ao4+\" \"+d1+d2+\" \"+y1+y2+y3+y4"},
+      {kCtlPreset5, "TT.MM.JJ", "d1+d2+\".\"+mo1+mo2+\".\"+y3+y4"},
+      {kCtlPreset6, "JJ-MM-TT", "y3+y4+\"-\"+mo1+mo2+\"-\"+d1+d2"},
+      {kCtlPreset7, "TT.MMMM JJ ", "d1+d2+\".\"+ao1+ao2+ao3+ao4+\" \"+y3+y4"},
+      {kCtlPreset8, "MMMM TT JJ", "ao1+ao2+ao3+ao4+\" \"+d1+d2+\" \"+y3+y4"},
   };
   return presets;
 }

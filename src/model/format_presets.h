@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/control_ids.h"
+
 namespace k36 {
 
 struct FormatPreset {
@@ -12,9 +14,6 @@ struct FormatPreset {
   std::string_view caption;
   std::string_view expression;
 };
-
-// The radio button for a format that matches no preset.
-inline constexpr int kOwnFormatControl = 1125;
 
 const std::vector<FormatPreset>& timePresets();
 const std::vector<FormatPreset>& datePresets();

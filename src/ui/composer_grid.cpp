@@ -79,10 +79,10 @@ ComposerGrid::ComposerGrid(const LanguageModule& module, QWidget* parent)
 }
 
 void ComposerGrid::buildPalette() {
-  addGroup(1092, dlu(18, 5, 142, 54), m_module.caption(kCapMainTextGroup));
-  addGroup(1193, dlu(174, 5, 83, 55), m_module.caption(kCapMainTimeGroup));
-  addGroup(1194, dlu(271, 5, 95, 55), m_module.caption(kCapMainDateGroup));
-  addGroup(1195, dlu(381, 5, 80, 55), m_module.caption(kCapMainNumberingGroup));
+  addGroup(kCtlTextGroup, dlu(18, 5, 142, 54), m_module.caption(kCapMainTextGroup));
+  addGroup(kCtlTimeGroup, dlu(174, 5, 83, 55), m_module.caption(kCapMainTimeGroup));
+  addGroup(kCtlDateGroup, dlu(271, 5, 95, 55), m_module.caption(kCapMainDateGroup));
+  addGroup(kCtlNumberingGroup, dlu(381, 5, 80, 55), m_module.caption(kCapMainNumberingGroup));
   m_textBox = new QLineEdit(this);
   m_textBox->setGeometry(dlu(35, 16, 110, 12));
   m_textBox->setMaxLength(static_cast<int>(kTextBoxCapacity));
@@ -112,8 +112,8 @@ void ComposerGrid::buildGrid() {
   m_warning->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setTextColour(m_warning, kWarningText);
   m_warning->hide();
-  addLabel(1196, dlu(350, 87, 59, 9), QString());
-  addLabel(9002, dlu(301, 182, 174, 20), QString());
+  addLabel(kCtlBlankGridLabel, dlu(350, 87, 59, 9), QString());
+  addLabel(kCtlBlankTrashLabel, dlu(301, 182, 174, 20), QString());
   for (int line : {kLineA, kLineB}) {
     const int first = line == kLineA ? kCtlFirstSlotA : kCtlFirstSlotB;
     for (int k = 0; k < kPositionsPerLine; ++k) {
@@ -121,8 +121,10 @@ void ComposerGrid::buildGrid() {
       m_slots[line][k] = addIcon(first + k, rect, kindNumber(ElementKind::Empty));
     }
   }
-  QLabel* captionA = addLabel(1250, dlu(35, 130, 85, 8), m_module.caption(kCapMainRemainingLineA));
-  QLabel* captionB = addLabel(1251, dlu(35, 175, 90, 8), m_module.caption(kCapMainRemainingLineB));
+  QLabel* captionA = addLabel(kCtlRemainingCaptionA, dlu(35, 130, 85, 8),
+                              m_module.caption(kCapMainRemainingLineA));
+  QLabel* captionB = addLabel(kCtlRemainingCaptionB, dlu(35, 175, 90, 8),
+                              m_module.caption(kCapMainRemainingLineB));
   m_remaining[0] = addLabel(kCtlRemainingA, dlu(130, 130, 27, 8), QString::number(kLineCapacity));
   m_remaining[1] = addLabel(kCtlRemainingB, dlu(130, 175, 22, 8), QString::number(kLineCapacity));
   fitCaption(captionA, m_remaining[0]);
@@ -153,8 +155,8 @@ void ComposerGrid::buildPreview() {
 
 void ComposerGrid::buildButtons() {
   addButton(kCtlTransfer, dlu(254, 250, 50, 40), kIconTransfer, kStrTooltipTransfer);
-  QLabel* external =
-      addLabel(9901, dlu(466, 6, 85, 19), m_module.caption(kCapMainExternalTransfer));
+  QLabel* external = addLabel(kCtlExternalTransferCaption, dlu(466, 6, 85, 19),
+                              m_module.caption(kCapMainExternalTransfer));
   external->setWordWrap(true);
   external->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   addButton(kCtlExternalTransfer, dlu(485, 30, 50, 30), kIconExternalTransfer, kStrTooltipExternal);

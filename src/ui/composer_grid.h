@@ -12,6 +12,7 @@
 
 #include "composer/pointer_place.h"
 #include "model/imprint_set.h"
+#include "shared/control_ids.h"
 
 class QGroupBox;
 class QLabel;
@@ -25,30 +26,6 @@ class LanguageModule;
 namespace k36::ui {
 
 class FocusOutline;
-
-// Control numbers of the main window, as the language module and the help
-// pages know them.
-inline constexpr int kCtlExit = 2;
-inline constexpr int kCtlTrash = 1052;
-inline constexpr int kCtlTextBox = 1056;
-inline constexpr int kCtlTextSource = 1102;
-inline constexpr int kCtlTimeSource = 1104;
-inline constexpr int kCtlTransfer = 1119;
-inline constexpr int kCtlExternalTransfer = 1120;
-inline constexpr int kCtlPrevious = 1121;
-inline constexpr int kCtlNext = 1122;
-inline constexpr int kCtlWarning = 1180;
-inline constexpr int kCtlPreviewGroup = 1181;
-inline constexpr int kCtlGridGroup = 1182;
-inline constexpr int kCtlDate1Source = 1183;
-inline constexpr int kCtlNumberingSource = 1184;
-inline constexpr int kCtlDate2Source = 1185;
-inline constexpr int kCtlFirstSlotA = 1202;
-inline constexpr int kCtlFirstSlotB = 1222;
-inline constexpr int kCtlRemainingA = 1243;
-inline constexpr int kCtlRemainingB = 1244;
-inline constexpr int kCtlPreviewA = 1245;
-inline constexpr int kCtlPreviewB = 1246;
 
 // Every child lies at the position the layout gives it; children created
 // later lie on top, so a slot or the trash wins over the group box around it.

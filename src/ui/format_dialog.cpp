@@ -18,12 +18,6 @@ namespace k36::ui {
 
 namespace {
 
-constexpr int kOwnFormatBox = 1126;
-constexpr int kStatusLine = 1174;
-constexpr int kExampleCaption = 9901;
-constexpr int kOkButton = 1;
-constexpr int kCancelButton = 2;
-
 constexpr int kLeft = 12;
 constexpr int kIndent = 24;
 constexpr int kTop = 10;
@@ -79,15 +73,15 @@ void FormatDialog::addChoices(const Layout& layout) {
 // The box, its verdict right below it, then the example caption.
 void FormatDialog::addOwnFormatBox(int top, const Layout& layout) {
   m_ownFormat = new QLineEdit(this);
-  m_ownFormat->setObjectName(QString::number(kOwnFormatBox));
+  m_ownFormat->setObjectName(QString::number(kCtlOwnFormatBox));
   m_ownFormat->setGeometry(dlu(kIndent, top, layout.width * 2 / 3 - kIndent, 14));
 
   m_status = plainLabel(QString(), this);
-  m_status->setObjectName(QString::number(kStatusLine));
+  m_status->setObjectName(QString::number(kCtlFormatStatus));
   m_status->setGeometry(dlu(kIndent, top + 17, layout.width - kIndent - kLeft, 10));
 
-  QLabel* example = plainLabel(m_module.caption(layout.dialog, kExampleCaption), this);
-  example->setObjectName(QString::number(kExampleCaption));
+  QLabel* example = plainLabel(m_module.caption(layout.dialog, kCtlFormatExample), this);
+  example->setObjectName(QString::number(kCtlFormatExample));
   example->setGeometry(dlu(kLeft, top + 31, layout.width - 2 * kLeft, 10));
 }
 
@@ -102,10 +96,10 @@ void FormatDialog::addButtons(const Layout& layout) {
     left += kButtonWidth + kButtonGap;
     return button;
   };
-  QPushButton* ok = addButton(kOkButton);
+  QPushButton* ok = addButton(kCtlOk);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(addButton(kCancelButton), &QPushButton::clicked, this, &QDialog::reject);
+  connect(addButton(kCtlCancel), &QPushButton::clicked, this, &QDialog::reject);
   connect(addButton(layout.helpControl), &QPushButton::clicked, this,
           [this, context = layout.helpContext] { openHelp(m_module, context); });
 }

@@ -19,6 +19,7 @@
 #include "model/preview.h"
 #include "platform/single_instance.h"
 #include "platform/user_folders.h"
+#include "shared/control_ids.h"
 #include "shared/prompter.h"
 #include "storage/file_commands.h"
 #include "storage/program_settings.h"
@@ -39,15 +40,6 @@ class TextBoxFilter;
 
 // The title of the window's own notices, whatever the language.
 inline constexpr std::string_view kWindowTitle = kNoticeTitle;
-
-// Menu and button commands of the window.
-inline constexpr int kCmdSaveAs = 32775;
-inline constexpr int kCmdTransfer = 32774;
-inline constexpr int kCmdOpen = 32776;
-inline constexpr int kCmdExit = 32777;
-inline constexpr int kCmdHelp = 32789;
-inline constexpr int kCmdInfo = 32790;
-inline constexpr int kCmdPortSettings = 32791;
 
 // Owns for the whole run the current imprint, the working copy, the settings,
 // the property, port and transfer dialogs and the single-instance guard. The composer's rules

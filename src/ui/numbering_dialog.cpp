@@ -13,12 +13,6 @@
 
 namespace k36::ui {
 
-namespace {
-
-constexpr int kLengthList = 1257;
-
-}  // namespace
-
 CNumDlg::CNumDlg(const LanguageModule& module, QWidget* parent)
     : QDialog(parent), m_lengths(new QComboBox(this)) {
   setFont(dialogFont(8));
@@ -32,7 +26,7 @@ CNumDlg::CNumDlg(const LanguageModule& module, QWidget* parent)
   for (const NumberingLength& length : numberingLengths())
     m_lengths->addItem(
         QString::fromLatin1(length.digits.data(), static_cast<qsizetype>(length.digits.size())));
-  m_lengths->setObjectName(QString::number(kLengthList));
+  m_lengths->setObjectName(QString::number(kCtlNumberingLengths));
   m_lengths->setGeometry(dlu(60, 20, 40, 14));
   m_lengths->setMaxVisibleItems(static_cast<int>(numberingLengths().size()));
   connect(m_lengths, &QComboBox::currentIndexChanged, this,

@@ -8,13 +8,11 @@
 
 #include "device/port_resolution.h"
 #include "language/language_module.h"
+#include "shared/control_ids.h"
 
 class QComboBox;
 
 namespace k36::ui {
-
-inline constexpr int kCtlPortChoice = 1253;
-inline constexpr int kCtlPortDefault = 1254;
 
 // Dialog 230, reused for every opening. The selection changes only when the
 // user picks an entry, types a name or presses "&Default"; preselecting an

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <cctype>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -92,16 +93,26 @@ std::vector<std::pair<std::string, int>> stringIdsOfTheCore() {
   return ids;
 }
 
+// The numbers the captions are built from, each a figure or an earlier name.
+std::map<std::string, int> numbersOfTheWindow(const std::string& headers) {
+  std::map<std::string, int> numbers;
+  const std::regex constant(R"(inline constexpr int (k\w+) = (\w+);)");
+  for (std::sregex_iterator it(headers.begin(), headers.end(), constant), end; it != end; ++it) {
+    const std::string value = (*it)[2];
+    numbers[(*it)[1]] =
+        std::isdigit(static_cast<unsigned char>(value[0])) ? std::stoi(value) : numbers.at(value);
+  }
+  return numbers;
+}
+
 std::vector<std::pair<std::string, CaptionId>> captionIdsOfTheWindow() {
   const std::string header = sourceFile("src/language/caption_ids.h");
-  std::map<std::string, int> dialogs;
-  const std::regex dialog(R"(inline constexpr int (k\w+) = (\d+);)");
-  for (std::sregex_iterator it(header.begin(), header.end(), dialog), end; it != end; ++it)
-    dialogs[(*it)[1]] = std::stoi((*it)[2]);
-  const std::regex caption(R"(inline constexpr CaptionId (k\w+)\{(k\w+), (\d+)\};)");
+  const std::map<std::string, int> numbers =
+      numbersOfTheWindow(sourceFile("src/shared/control_ids.h") + header);
+  const std::regex caption(R"(inline constexpr CaptionId (k\w+)\{(\w+), (\w+)\};)");
   std::vector<std::pair<std::string, CaptionId>> ids;
   for (std::sregex_iterator it(header.begin(), header.end(), caption), end; it != end; ++it)
-    ids.push_back({(*it)[1], CaptionId{dialogs.at((*it)[2]), std::stoi((*it)[3])}});
+    ids.push_back({(*it)[1], CaptionId{numbers.at((*it)[2]), numbers.at((*it)[3])}});
   return ids;
 }
 

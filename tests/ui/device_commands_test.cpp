@@ -62,8 +62,8 @@ TEST_F(DeviceCommandsTest, TransferStoresTheChangedImprintAndSendsWhatK36ImageMa
   const sim::SimulatorThread& stamp = startStamp();
   storeSerialPort(stamp.slavePath());
   ASSERT_TRUE(open());
-  drag(ui::kCtlTimeSource, slotControl(kLineA, 3));
-  clickAndSend(ui::kCtlTransfer);
+  drag(kCtlTimeSource, slotControl(kLineA, 3));
+  clickAndSend(kCtlTransfer);
   EXPECT_TRUE(set().unchanged());
   EXPECT_NE(readFile(workingCopyPath()).find("[1A]#3#156#"), std::string::npos);
   EXPECT_EQ(carriedText(telegramsTaken(stamp, 1).lastImage), k36Image(workingCopyPath()));
@@ -81,14 +81,14 @@ TEST_F(DeviceCommandsTest, ExternalImprintsGoOnceAndTheNextTransferSendsTheWorki
   writeFile(imageFile, external);
   m_prompter.fileAnswers.push_back(imageFile);
 
-  clickAndSend(ui::kCtlExternalTransfer);
+  clickAndSend(kCtlExternalTransfer);
   ASSERT_EQ(m_prompter.dialogs.size(), 1u);
   EXPECT_EQ(m_prompter.dialogs[0].filter, "Stamp-picture-files (*.pcr)|*.pcr|");
   EXPECT_EQ(m_prompter.dialogs[0].defaultExtension, "pcr");
   EXPECT_TRUE(m_prompter.dialogs[0].mustExist);
   EXPECT_EQ(carriedText(telegramsTaken(stamp, 1).lastImage), external);
 
-  clickAndSend(ui::kCtlTransfer);
+  clickAndSend(kCtlTransfer);
   const std::string workingCopy = k36Image(workingCopyPath());
   EXPECT_NE(workingCopy, external);
   EXPECT_EQ(carriedText(telegramsTaken(stamp, 2).lastImage), workingCopy);
@@ -114,7 +114,7 @@ TEST_F(DeviceCommandsTest, ExternalFileThatIsNoImageOrCannotBeOpenedOpensNoDialo
     m_prompter.messages.clear();
     m_prompter.fileAnswers = {c.chosen};
     const WhenShown<CTransfer> transfer([](CTransfer&) {});
-    QTest::mouseClick(grid().button(ui::kCtlExternalTransfer), Qt::LeftButton);
+    QTest::mouseClick(grid().button(kCtlExternalTransfer), Qt::LeftButton);
     EXPECT_FALSE(transfer.shown());
     ASSERT_EQ(m_prompter.messages.size(), c.messages);
     if (c.messages == 0) continue;
@@ -143,14 +143,14 @@ TEST_F(DeviceCommandsTest, PortSettingsStoreTheChoiceThatTheTransferThenUses) {
   const Step steps[] = {
       {"picks the port",
        [](CSettingsV24& dialog) {
-         QTest::keyClick(control<QComboBox>(dialog, ui::kCtlPortChoice), Qt::Key_Down);
+         QTest::keyClick(control<QComboBox>(dialog, kCtlPortChoice), Qt::Key_Down);
          dialog.accept();
        },
        0, "0", port},
       {"cancels", [](CSettingsV24& dialog) { dialog.reject(); }, 1, "0", port},
       {"presses Default",
        [](CSettingsV24& dialog) {
-         QTest::mouseClick(control<QPushButton>(dialog, ui::kCtlPortDefault), Qt::LeftButton);
+         QTest::mouseClick(control<QPushButton>(dialog, kCtlPortDefault), Qt::LeftButton);
          dialog.accept();
        },
        1, "1", port},
@@ -160,7 +160,7 @@ TEST_F(DeviceCommandsTest, PortSettingsStoreTheChoiceThatTheTransferThenUses) {
     QStringList entries;
     int preselected = -1;
     const WhenShown<CSettingsV24> user([&](CSettingsV24& dialog) {
-      const auto* choice = control<QComboBox>(dialog, ui::kCtlPortChoice);
+      const auto* choice = control<QComboBox>(dialog, kCtlPortChoice);
       for (int index = 0; index < choice->count(); ++index) entries.append(choice->itemText(index));
       preselected = choice->currentIndex();
       step.act(dialog);
@@ -173,7 +173,7 @@ TEST_F(DeviceCommandsTest, PortSettingsStoreTheChoiceThatTheTransferThenUses) {
   }
   // The stored port answers: no port dialog on the way.
   const WhenShown<CSettingsV24> noPortDialog([](CSettingsV24&) {});
-  clickAndSend(ui::kCtlTransfer);
+  clickAndSend(kCtlTransfer);
   EXPECT_FALSE(noPortDialog.shown());
   EXPECT_EQ(telegramsTaken(stamp, 1).telegramsAccepted, 1);
 }
@@ -183,7 +183,7 @@ TEST_F(DeviceCommandsTest, TypedPseudoTerminalIsStoredAndAnswersTheTransfer) {
   const sim::SimulatorThread& stamp = startStamp();
   ASSERT_TRUE(open());
   const WhenShown<CSettingsV24> user([&](CSettingsV24& dialog) {
-    QLineEdit* typed = control<QComboBox>(dialog, ui::kCtlPortChoice)->lineEdit();
+    QLineEdit* typed = control<QComboBox>(dialog, kCtlPortChoice)->lineEdit();
     typed->selectAll();
     QTest::keyClicks(typed, QString::fromStdString(stamp.slavePath()));
     QTest::keyClick(typed, Qt::Key_Return);
@@ -191,7 +191,7 @@ TEST_F(DeviceCommandsTest, TypedPseudoTerminalIsStoredAndAnswersTheTransfer) {
   triggerMenu(QStringLiteral("&Port Einstellungen"));
   EXPECT_EQ(storedSetting("FTDI USB"), "0");
   EXPECT_EQ(storedSetting("Com Port"), stamp.slavePath());
-  clickAndSend(ui::kCtlTransfer);
+  clickAndSend(kCtlTransfer);
   EXPECT_EQ(telegramsTaken(stamp, 1).telegramsAccepted, 1);
 }
 

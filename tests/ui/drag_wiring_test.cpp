@@ -11,16 +11,6 @@
 namespace k36::test {
 namespace {
 
-using ui::kCtlDate1Source;
-using ui::kCtlNumberingSource;
-using ui::kCtlPreviewA;
-using ui::kCtlRemainingA;
-using ui::kCtlTextBox;
-using ui::kCtlTextSource;
-using ui::kCtlTimeSource;
-using ui::kCtlTrash;
-using ui::kCtlWarning;
-
 constexpr int kText = 162;
 constexpr int kTime = 156;
 constexpr int kEmpty = 240;

@@ -15,13 +15,11 @@
 namespace k36::test {
 namespace {
 
-using ui::kCtlTimeSource;
-
 class MainCommandsTest : public WindowFixture {
  protected:
   void SetUp() override { ASSERT_TRUE(open()); }
 
-  QString caption() { return qobject_cast<QGroupBox*>(grid().control(ui::kCtlGridGroup))->title(); }
+  QString caption() { return qobject_cast<QGroupBox*>(grid().control(kCtlGridGroup))->title(); }
 
   struct MenuSeen {
     QString text;
@@ -51,10 +49,10 @@ class MainCommandsTest : public WindowFixture {
   }
 
   void wheel(int delta) {
-    const QPoint point = centre(ui::kCtlPreviewA);
+    const QPoint point = centre(kCtlPreviewA);
     QWheelEvent event(point, grid().mapToGlobal(point), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(grid().control(ui::kCtlPreviewA), &event);
+    QApplication::sendEvent(grid().control(kCtlPreviewA), &event);
   }
 };
 
@@ -67,7 +65,7 @@ TEST_F(MainCommandsTest, PositionLoeschenClearsAFilledSlot) {
   EXPECT_TRUE(set().at({kLineA, 3}).empty());
   EXPECT_TRUE(set().kindAvailable(ElementKind::Time));
   EXPECT_TRUE(shows(slotControl(kLineA, 3), 240));
-  EXPECT_EQ(labelText(ui::kCtlRemainingA), QStringLiteral("20"));
+  EXPECT_EQ(labelText(kCtlRemainingA), QStringLiteral("20"));
 }
 
 TEST_F(MainCommandsTest, PositionLoeschenIsGreyedOnAnEmptySlot) {
@@ -82,13 +80,13 @@ TEST_F(MainCommandsTest, DownAndUpStopAtTheLastAndFirstImprint) {
     QTest::keyClick(&window(), Qt::Key_Down);
     EXPECT_EQ(caption(), QString::fromUtf8(expected));
   }
-  EXPECT_FALSE(grid().button(ui::kCtlNext)->isEnabled());
-  EXPECT_TRUE(grid().button(ui::kCtlPrevious)->isEnabled());
+  EXPECT_FALSE(grid().button(kCtlNext)->isEnabled());
+  EXPECT_TRUE(grid().button(kCtlPrevious)->isEnabled());
   for (const char* expected : {"Abdruck  28", "Abdruck  27", "Abdruck  26", "Abdruck  26"}) {
     QTest::keyClick(grid().textBox(), Qt::Key_Up);
     EXPECT_EQ(caption(), QString::fromUtf8(expected));
   }
-  EXPECT_FALSE(grid().button(ui::kCtlPrevious)->isEnabled());
+  EXPECT_FALSE(grid().button(kCtlPrevious)->isEnabled());
   EXPECT_EQ(set().currentImprint(), "1");
 }
 
@@ -103,12 +101,12 @@ TEST_F(MainCommandsTest, WheelTowardsTheUserGoesToTheNextImprint) {
 
 TEST_F(MainCommandsTest, NavigationStoresTheChangedImprint) {
   drag(kCtlTimeSource, slotControl(kLineA, 3));
-  QTest::mouseClick(grid().button(ui::kCtlNext), Qt::LeftButton);
+  QTest::mouseClick(grid().button(kCtlNext), Qt::LeftButton);
   EXPECT_EQ(set().currentImprint(), "2");
   EXPECT_TRUE(set().at({kLineA, 3}).empty());
   EXPECT_NE(readFile(workingCopyPath()).find("[1A]#3#156#h1+h2+\":\"+m1+m2\r\n"),
             std::string::npos);
-  QTest::mouseClick(grid().button(ui::kCtlPrevious), Qt::LeftButton);
+  QTest::mouseClick(grid().button(kCtlPrevious), Qt::LeftButton);
   EXPECT_EQ(set().at({kLineA, 3}).kind, ElementKind::Time);
   EXPECT_TRUE(shows(slotControl(kLineA, 3), 156));
 }
@@ -148,7 +146,7 @@ TEST_F(MainCommandsTest, DoubleClickOnTheTextSourceEmptiesTheTextBox) {
     title = dialog->windowTitle();
     dialog->close();
   });
-  QTest::mouseDClick(&grid(), Qt::LeftButton, Qt::NoModifier, centre(ui::kCtlTextSource));
+  QTest::mouseDClick(&grid(), Qt::LeftButton, Qt::NoModifier, centre(kCtlTextSource));
   EXPECT_EQ(title, QStringLiteral("Erlaubte Zeichen Text"));
   EXPECT_EQ(grid().textBox()->text(), QString());
 }

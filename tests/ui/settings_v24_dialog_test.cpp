@@ -11,8 +11,6 @@ namespace k36::test {
 namespace {
 
 using ui::CSettingsV24;
-using ui::kCtlPortChoice;
-using ui::kCtlPortDefault;
 
 const std::vector<std::string> kOffered = {"/dev/ttyS0", "/dev/ttyUSB0"};
 

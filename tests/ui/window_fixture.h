@@ -38,7 +38,7 @@ inline void useHome(const TempDir& home) {
 
 // The control numbers of slots, counted from the first of a line.
 inline int slotControl(int line, int position) {
-  return (line == kLineA ? ui::kCtlFirstSlotA : ui::kCtlFirstSlotB) + position - 1;
+  return (line == kLineA ? kCtlFirstSlotA : kCtlFirstSlotB) + position - 1;
 }
 
 class WindowFixture : public ::testing::Test {

@@ -157,7 +157,7 @@ TEST_F(WindowInputTest, TextBoxKeepsOnlyWhatTheStampPrints) {
   box->selectAll();
   paste(box, QStringLiteral("m\u00FCller & co"));
   ASSERT_EQ(shown(box), "M\xDCLLER & CO");
-  drag(ui::kCtlTextSource, slotControl(kLineA, 1));
+  drag(kCtlTextSource, slotControl(kLineA, 1));
   EXPECT_EQ(set().at({kLineA, 1}).expression, quoteText("M\xDCLLER & CO"));
 }
 
@@ -315,14 +315,14 @@ class GarbageSettingsTest : public WindowInputTest {
       int position;
     };
     // Time, dates and numbering are single-use: one of each.
-    const Drop drops[] = {{ui::kCtlTimeSource, kLineA, 1},
-                          {ui::kCtlDate1Source, kLineA, 8},
-                          {ui::kCtlNumberingSource, kLineB, 1},
-                          {ui::kCtlDate2Source, kLineB, 8},
-                          {ui::kCtlTextSource, kLineB, 16}};
+    const Drop drops[] = {{kCtlTimeSource, kLineA, 1},
+                          {kCtlDate1Source, kLineA, 8},
+                          {kCtlNumberingSource, kLineB, 1},
+                          {kCtlDate2Source, kLineB, 8},
+                          {kCtlTextSource, kLineB, 16}};
     for (const Drop& drop : drops) drag(drop.source, slotControl(drop.line, drop.position));
     // The property dialogs open on what the settings gave them; OK keeps it.
-    for (const int source : {ui::kCtlTimeSource, ui::kCtlDate1Source}) {
+    for (const int source : {kCtlTimeSource, kCtlDate1Source}) {
       bool opened = false;
       QTimer::singleShot(0, [&opened] {
         QWidget* dialog = QApplication::activeModalWidget();

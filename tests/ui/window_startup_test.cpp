@@ -44,8 +44,8 @@ TEST_F(WindowStartupTest, FirstStartShowsAnEmptyImprint26) {
   EXPECT_EQ(readFile(workingCopyPath()),
             kHeader + "[1A]\r\n[1B]\r\n[2A]\r\n[2B]\r\n[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n");
   EXPECT_EQ(readFile(settingsPath()), "FTDI USB=1\n");
-  EXPECT_FALSE(grid().button(ui::kCtlPrevious)->isEnabled());
-  EXPECT_TRUE(grid().button(ui::kCtlNext)->isEnabled());
+  EXPECT_FALSE(grid().button(kCtlPrevious)->isEnabled());
+  EXPECT_TRUE(grid().button(kCtlNext)->isEnabled());
   EXPECT_TRUE(m_prompter.messages.empty());
 }
 
@@ -56,10 +56,10 @@ TEST_F(WindowStartupTest, StoredSettingsAreRestored) {
   EXPECT_EQ(set().currentImprint(), "3");
   EXPECT_EQ(set().numberingTemplate(), "NNNN");
   EXPECT_EQ(grid().textBox()->text(), QStringLiteral("ABC"));
-  EXPECT_EQ(labelText(ui::kCtlPreviewA), QStringLiteral(" DREI"));
-  drag(ui::kCtlNumberingSource, slotControl(kLineB, 1));
+  EXPECT_EQ(labelText(kCtlPreviewA), QStringLiteral(" DREI"));
+  drag(kCtlNumberingSource, slotControl(kLineB, 1));
   EXPECT_EQ(set().at({kLineB, 1}).expression, "n5+n6+n7+n8");
-  drag(ui::kCtlDate1Source, slotControl(kLineB, 3));
+  drag(kCtlDate1Source, slotControl(kLineB, 3));
   EXPECT_EQ(set().at({kLineB, 3}).expression, "d1+d2+\".\"+mo1+mo2+\".\"+y3+y4");
 }
 
@@ -67,7 +67,7 @@ TEST_F(WindowStartupTest, ClosingStoresTheChangedImprintAndWritesTheSettings) {
   writeWorkingCopy(workingCopy(""));
   writeSettings(kStoredSettings);
   ASSERT_TRUE(open());
-  drag(ui::kCtlTimeSource, slotControl(kLineA, 4));
+  drag(kCtlTimeSource, slotControl(kLineA, 4));
   QTest::keyClicks(grid().textBox(), QStringLiteral("d"));
   window().close();
   EXPECT_FALSE(window().isVisible());
@@ -86,9 +86,9 @@ TEST_F(WindowStartupTest, ClosingStoresTheChangedImprintAndWritesTheSettings) {
 TEST_F(WindowStartupTest, ExitCommandAndButtonReachTheClosingSteps) {
   for (bool byButton : {false, true}) {
     ASSERT_TRUE(open());
-    drag(ui::kCtlTimeSource, slotControl(kLineA, byButton ? 2 : 1));
+    drag(kCtlTimeSource, slotControl(kLineA, byButton ? 2 : 1));
     if (byButton)
-      QTest::mouseClick(grid().button(ui::kCtlExit), Qt::LeftButton);
+      QTest::mouseClick(grid().button(kCtlExit), Qt::LeftButton);
     else
       window().findChild<QMenuBar*>()->actions()[0]->menu()->actions()[3]->trigger();
     EXPECT_FALSE(window().isVisible());

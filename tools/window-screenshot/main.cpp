@@ -86,10 +86,10 @@ int main(int argc, char** argv) {
   window.show();
   ComposerGrid& grid = window.grid();
   QTest::keyClicks(grid.textBox(), QStringLiteral("muster"));
-  drag(grid, k36::ui::kCtlTextSource, k36::ui::kCtlFirstSlotA);
-  drag(grid, k36::ui::kCtlTimeSource, k36::ui::kCtlFirstSlotA + 7);
-  drag(grid, k36::ui::kCtlDate1Source, k36::ui::kCtlFirstSlotB);
-  drag(grid, k36::ui::kCtlNumberingSource, k36::ui::kCtlFirstSlotB + 1);
+  drag(grid, k36::kCtlTextSource, k36::kCtlFirstSlotA);
+  drag(grid, k36::kCtlTimeSource, k36::kCtlFirstSlotA + 7);
+  drag(grid, k36::kCtlDate1Source, k36::kCtlFirstSlotB);
+  drag(grid, k36::kCtlNumberingSource, k36::kCtlFirstSlotB + 1);
   grid.textBox()->clearFocus();
   if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
     std::fprintf(stderr, "k36-window-screenshot: cannot write %s\n", argv[1]);
