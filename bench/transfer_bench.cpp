@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "k36-sim/simulator_thread.h"
+#include "support/imprint_files.h"
 
 extern char** environ;
 
@@ -29,12 +30,6 @@ constexpr std::size_t kTelegramBytes = 1631;
 constexpr std::size_t kIdentificationBytes = 2 + 14;
 constexpr std::size_t kPreparationBytes = 2 + 1635 + 1;
 constexpr std::chrono::seconds kAcceptLimit{30};
-
-constexpr const char* kImprints =
-    "KALVOR Marquetto K36:\r\n"
-    "[1A]#1#162#\"MUSTER\"#8#156#h1+h2+\":\"+m1+m2\r\n"
-    "[1B]#1#211#d1+d2+\".\"+mo1+mo2+\".\"+y3+y4#2#214#n3+n4+n5+n6+n7+n8\r\n"
-    "[2A]\r\n[2B]\r\n[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
 
 struct Measurement {
   double exited = 0;     // until k36 send had ended
@@ -90,7 +85,7 @@ std::string writeImprints() {
   char folder[] = "/tmp/k36-bench-XXXXXX";
   if (!mkdtemp(folder)) return {};
   const std::string file = std::string(folder) + "/bench.pce";
-  std::ofstream(file, std::ios::binary) << kImprints;
+  std::ofstream(file, std::ios::binary) << k36::test::kExampleSet;
   return file;
 }
 

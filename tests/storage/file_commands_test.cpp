@@ -23,10 +23,9 @@ using test::readFile;
 using test::writeFile;
 
 using test::kEmptySet;
-const std::string kMusterA = "[1A]#1#162#\"MUSTER\"#8#156#h1+h2+\":\"+m1+m2";
-const std::string kMusterB = "[1B]#1#211#d1+d2+\".\"+mo1+mo2+\".\"+y3+y4#2#214#n3+n4+n5+n6+n7+n8";
-const std::string kMuster = "KALVOR Marquetto K36:\r\n" + kMusterA + "\r\n" + kMusterB +
-                            "\r\n[2A]\r\n[2B]\r\n[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
+using test::kExampleLineA;
+using test::kExampleLineB;
+using test::kExampleSet;
 const std::string kCopyWithImprint3 =
     "KALVOR Marquetto K36:\r\n[1A]\r\n[1B]\r\n[2A]\r\n[2B]\r\n[3A]#2#162#\"OLD\"\r\n[3B]\r\n"
     "[4A]\r\n[4B]\r\n";
@@ -100,15 +99,15 @@ TEST_F(FileCommandsTest, OpenOfAValidFileReplacesTheWorkingCopyAndShowsImprint26
   changeCurrentImprint();
   const std::string chosen = dir.file("muster.pce");
   // LF line ends and a line after the eighth: only the eight sections are taken.
-  writeFile(chosen, "KALVOR Marquetto K36:\n" + kMusterA + "\n" + kMusterB +
+  writeFile(chosen, "KALVOR Marquetto K36:\n" + kExampleLineA + "\n" + kExampleLineB +
                         "\n[2A]\n[2B]\n[3A]\n[3B]\n[4A]\n[4B]\nsomething else\n");
   answer({chosen});
 
   EXPECT_EQ(commands.importImprintFile(set, exportPath), FileCommandResult::Done);
-  EXPECT_EQ(readFile(copyPath), kMuster);
+  EXPECT_EQ(readFile(copyPath), kExampleSet);
   EXPECT_EQ(set.currentImprint(), "1");
   EXPECT_EQ(set.caption(), "Abdruck  26");
-  EXPECT_EQ("[1A]" + set.encodeLine(kLineA), kMusterA);
+  EXPECT_EQ("[1A]" + set.encodeLine(kLineA), kExampleLineA);
   EXPECT_TRUE(set.unchanged()) << "the change to imprint 28 is given up";
   EXPECT_EQ(exportPath, chosen);
   EXPECT_TRUE(prompter.messages.empty());
@@ -171,12 +170,12 @@ TEST_F(FileCommandsTest, OpenOfAFileWithADamagedImprintLeavesTheWorkingCopyAsItW
 
 TEST_F(FileCommandsTest, OpenRefusesFilesItCannotImportAndAsksAgain) {
   const std::string readOnly = dir.file("read-only.pce");
-  writeFile(readOnly, kMuster);
+  writeFile(readOnly, kExampleSet);
   ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
   const std::string text = dir.file("notes.pce");
   writeFile(text, "KALVOR Marquetto K36 \r\n[1A]\r\n");
   const std::string valid = dir.file("muster.pce");
-  writeFile(valid, kMuster);
+  writeFile(valid, kExampleSet);
   answer({readOnly, text, dir.file("gone.pce"), valid});
 
   EXPECT_EQ(commands.importImprintFile(set, exportPath), FileCommandResult::Done);
@@ -185,8 +184,8 @@ TEST_F(FileCommandsTest, OpenRefusesFilesItCannotImportAndAsksAgain) {
   ASSERT_EQ(prompter.dialogs.size(), 4u);
   EXPECT_EQ(prompter.dialogs[1].fileName, readOnly) << "each dialog starts with the last choice";
   EXPECT_EQ(prompter.dialogs[3].fileName, dir.file("gone.pce"));
-  EXPECT_EQ(readFile(copyPath), kMuster);
-  EXPECT_EQ(readFile(readOnly), kMuster);
+  EXPECT_EQ(readFile(copyPath), kExampleSet);
+  EXPECT_EQ(readFile(readOnly), kExampleSet);
 
   prompter.messages.clear();
   EXPECT_EQ(commands.importImprintFile(set, exportPath), FileCommandResult::Cancelled);
@@ -199,7 +198,7 @@ TEST_F(FileCommandsTest, OpenWithAReadOnlyWorkingCopyChangesNothingButReloadsImp
   copy.setWritable(false);
   const FileState before = stateOf(copyPath);
   const std::string chosen = dir.file("muster.pce");
-  writeFile(chosen, kMuster);
+  writeFile(chosen, kExampleSet);
   answer({chosen});
   EXPECT_EQ(commands.importImprintFile(set, exportPath), FileCommandResult::Done);
   EXPECT_TRUE(prompter.messages.empty());
@@ -210,7 +209,7 @@ TEST_F(FileCommandsTest, OpenWithAReadOnlyWorkingCopyChangesNothingButReloadsImp
 
 TEST_F(FileCommandsTest, OpenThatCannotWriteTheWorkingCopySaysSo) {
   const std::string chosen = dir.file("muster.pce");
-  writeFile(chosen, kMuster);
+  writeFile(chosen, kExampleSet);
   answer({chosen});
   const int outcome = test::runWithFileSizeLimit(40, [&] {
     const FileCommandResult result = commands.importImprintFile(set, exportPath);
@@ -278,7 +277,7 @@ TEST_F(FileCommandsTest, SaveAsAfterAFailedStoreWritesTheImprintAsShown) {
 
 TEST_F(FileCommandsTest, SaveAsOntoAnImprintFileReplacesItWithoutAsking) {
   const std::string target = dir.file("set.pce");
-  writeFile(target, kMuster + "a tenth line\r\n");
+  writeFile(target, kExampleSet + "a tenth line\r\n");
   const FileState before = stateOf(target);
   answer({target});
   EXPECT_EQ(commands.saveImprintFileAs(set, exportPath), FileCommandResult::Done);
@@ -291,14 +290,14 @@ TEST_F(FileCommandsTest, SaveAsOntoAnImprintFileReplacesItWithoutAsking) {
 
 TEST_F(FileCommandsTest, SaveAsFailingPartWayLeavesTheOldTarget) {
   const std::string target = dir.file("set.pce");
-  writeFile(target, kMuster);
+  writeFile(target, kExampleSet);
   answer({target});
   const int outcome = test::runWithFileSizeLimit(40, [&] {
     const FileCommandResult result = commands.saveImprintFileAs(set, exportPath);
     return result == FileCommandResult::Refused && onlySaveErrorShown() ? 0 : 1;
   });
   EXPECT_EQ(outcome, 0);
-  EXPECT_EQ(readFile(target), kMuster);
+  EXPECT_EQ(readFile(target), kExampleSet);
 }
 
 TEST_F(FileCommandsTest, SaveAsRefusesTheWorkingCopyUnderAnySpelling) {
@@ -348,7 +347,7 @@ TEST_F(FileCommandsTest, SaveAsNeverOverwritesWhatItMustNot) {
   const std::string notes = dir.file("notes.pce");
   writeFile(notes, "first line is not the header\r\n");
   const std::string readOnly = dir.file("read-only.pce");
-  writeFile(readOnly, kMuster);
+  writeFile(readOnly, kExampleSet);
   ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
   const FileState notesBefore = stateOf(notes);
   const FileState readOnlyBefore = stateOf(readOnly);

@@ -21,10 +21,9 @@ using test::writeFile;
 
 using test::kEmptySet;
 
-const std::string kLineA = "[1A]#1#162#\"MUSTER\"#8#156#h1+h2+\":\"+m1+m2";
-const std::string kLineB = "[1B]#1#211#d1+d2+\".\"+mo1+mo2+\".\"+y3+y4#2#214#n3+n4+n5+n6+n7+n8";
-const std::string kExample = "KALVOR Marquetto K36:\r\n" + kLineA + "\r\n" + kLineB +
-                             "\r\n[2A]\r\n[2B]\r\n[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
+using test::kExampleLineA;
+using test::kExampleLineB;
+using test::kExampleSet;
 
 bool runningAsRoot() {
   return ::geteuid() == 0;
@@ -50,16 +49,16 @@ TEST_F(SaveLoadTest, FixedWritersProduceTheExactBytes) {
   EXPECT_EQ(readFile(path), kEmptySet);
   EXPECT_EQ(kEmptySet.size(), 71u);
 
-  EXPECT_EQ(io.replaceLine(path, 1, kLineA), 0);
-  EXPECT_EQ(io.replaceLine(path, 2, kLineB), 0);
-  EXPECT_EQ(readFile(path), kExample);
+  EXPECT_EQ(io.replaceLine(path, 1, kExampleLineA), 0);
+  EXPECT_EQ(io.replaceLine(path, 2, kExampleLineB), 0);
+  EXPECT_EQ(readFile(path), kExampleSet);
 
   EXPECT_TRUE(io.createEmptyImprintFile(path));
   EXPECT_EQ(readFile(path), "KALVOR Marquetto K36:\r\n");
 
-  EXPECT_TRUE(io.writeImprintFile(
-      dir.file("copy.pce"), {kLineA, kLineB, "[2A]", "[2B]", "[3A]", "[3B]", "[4A]", "[4B]"}));
-  EXPECT_EQ(readFile(dir.file("copy.pce")), kExample);
+  EXPECT_TRUE(io.writeImprintFile(dir.file("copy.pce"), {kExampleLineA, kExampleLineB, "[2A]",
+                                                         "[2B]", "[3A]", "[3B]", "[4A]", "[4B]"}));
+  EXPECT_EQ(readFile(dir.file("copy.pce")), kExampleSet);
 }
 
 TEST_F(SaveLoadTest, LineEndsReadAlikeAndWriteAsCrLf) {
@@ -88,13 +87,13 @@ TEST_F(SaveLoadTest, LineEndsReadAlikeAndWriteAsCrLf) {
 }
 
 TEST_F(SaveLoadTest, ReadLineByIndex) {
-  writeFile(path, kExample);
+  writeFile(path, kExampleSet);
   struct Case {
     int index;
     std::string line;
   };
   const std::vector<Case> cases = {
-      {-1, ""}, {-2, ""}, {0, "KALVOR Marquetto K36:"}, {1, kLineA}, {8, "[4B]"}, {9, ""},
+      {-1, ""}, {-2, ""}, {0, "KALVOR Marquetto K36:"}, {1, kExampleLineA}, {8, "[4B]"}, {9, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(io.readLine(path, c.index), c.line) << c.index;
   EXPECT_EQ(io.readLine(dir.file("absent.pce"), 0), "");
@@ -206,8 +205,8 @@ TEST_F(SaveLoadTest, ReplaceLineReportsEveryFailureAndLeavesTheFile) {
 
 TEST_F(SaveLoadTest, ReplaceLinesWritesAllOrNone) {
   writeFile(path, kEmptySet);
-  EXPECT_EQ(io.replaceLines(path, {{1, kLineA}, {2, kLineB}}), 0);
-  EXPECT_EQ(readFile(path), kExample);
+  EXPECT_EQ(io.replaceLines(path, {{1, kExampleLineA}, {2, kExampleLineB}}), 0);
+  EXPECT_EQ(readFile(path), kExampleSet);
 
   struct Case {
     std::vector<LineReplacement> replacements;
@@ -220,7 +219,7 @@ TEST_F(SaveLoadTest, ReplaceLinesWritesAllOrNone) {
   };
   for (const Case& c : refused) {
     EXPECT_EQ(io.replaceLines(path, c.replacements), 1) << c.what;
-    EXPECT_EQ(readFile(path), kExample) << c.what << ": the first line was not written either";
+    EXPECT_EQ(readFile(path), kExampleSet) << c.what << ": the first line was not written either";
   }
 }
 

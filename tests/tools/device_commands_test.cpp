@@ -7,6 +7,7 @@
 #include "device/image_telegram.h"
 #include "k36-sim/simulator_thread.h"
 #include "support/fake_sysfs.h"
+#include "support/imprint_files.h"
 #include "support/temp_dir.h"
 #include "tools/cli_run.h"
 
@@ -30,7 +31,7 @@ std::string carriedText(const std::string& hexImage) {
 
 class DeviceCommandsTest : public ::testing::Test {
  protected:
-  DeviceCommandsTest() { test::writeFile(imprints, test::kExampleImprints); }
+  DeviceCommandsTest() { test::writeFile(imprints, test::kExampleSetTwoImprints); }
 
   test::TempDir dir;
   std::string imprints = dir.file("set.pce");

@@ -6,6 +6,7 @@
 
 #include "device/image_encoder.h"
 #include "storage/save_load.h"
+#include "support/imprint_files.h"
 #include "support/temp_dir.h"
 #include "tools/cli_run.h"
 
@@ -16,7 +17,7 @@ using test::runK36;
 
 TEST(ImageCommand, WritesTheHexImageTheTelegramCarries) {
   test::TempDir dir;
-  test::writeFile(dir.file("set.pce"), test::kExampleImprints);
+  test::writeFile(dir.file("set.pce"), test::kExampleSetTwoImprints);
   const test::CliRun run = runK36({"image", dir.file("set.pce"), "-o", dir.file("set.pcr")});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
@@ -32,9 +33,9 @@ TEST(ImageCommand, WritesTheHexImageTheTelegramCarries) {
 }
 
 TEST(ImageCommand, RefusesWhatCannotBeEncodedWithOneLine) {
-  std::string damaged = test::kExampleImprints;
+  std::string damaged = test::kExampleSetTwoImprints;
   damaged.replace(damaged.find("[3A]"), 4, "[3A]#3#999#X");
-  std::string crowded = test::kExampleImprints;
+  std::string crowded = test::kExampleSetTwoImprints;
   std::string texts;
   for (int p = 1; p <= 19; ++p)
     texts += "#" + std::to_string(p) + "#162#\"" + static_cast<char>('A' + p - 1) + "\"";

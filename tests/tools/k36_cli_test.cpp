@@ -5,16 +5,13 @@
 
 #include <sstream>
 
+#include "support/imprint_files.h"
 #include "support/temp_dir.h"
 
 namespace k36 {
 namespace {
 
-constexpr const char* kExampleFile =
-    "KALVOR Marquetto K36:\r\n"
-    "[1A]#1#162#\"MUSTER\"#8#156#h1+h2+\":\"+m1+m2\r\n"
-    "[1B]#1#211#d1+d2+\".\"+mo1+mo2+\".\"+y3+y4#2#214#n3+n4+n5+n6+n7+n8\r\n"
-    "[2A]\r\n[2B]\r\n[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
+using test::kExampleSet;
 
 struct CliRun {
   int status;
@@ -39,7 +36,7 @@ class K36CliTest : public ::testing::Test {
 };
 
 TEST_F(K36CliTest, RenderShowsEachLineAsTheWindowBuildsIt) {
-  const std::string path = file(kExampleFile);
+  const std::string path = file(kExampleSet);
   const CliRun run = k36({"render", path});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
@@ -49,11 +46,11 @@ TEST_F(K36CliTest, RenderShowsEachLineAsTheWindowBuildsIt) {
             "27A\t\t\t20\t0\n27B\t\t\t20\t0\n28A\t\t\t20\t0\n28B\t\t\t20\t0\n"
             "29A\t\t\t20\t0\n29B\t\t\t20\t0\n");
   // Reading never writes: the file is byte for byte what it was.
-  EXPECT_EQ(test::readFile(path), kExampleFile);
+  EXPECT_EQ(test::readFile(path), kExampleSet);
 }
 
 TEST_F(K36CliTest, CheckAndRenderReportDamagedImprints) {
-  std::string content = kExampleFile;
+  std::string content = kExampleSet;
   content.replace(content.find("[2A]"), 4, "[2A]#3#999#X");
   const std::string path = file(content);
 
@@ -67,7 +64,7 @@ TEST_F(K36CliTest, CheckAndRenderReportDamagedImprints) {
 }
 
 TEST_F(K36CliTest, CheckAcceptsTheExampleAndRefusesOtherFiles) {
-  EXPECT_EQ(k36({"check", file(kExampleFile)}).out, "26\tok\n27\tok\n28\tok\n29\tok\n");
+  EXPECT_EQ(k36({"check", file(kExampleSet)}).out, "26\tok\n27\tok\n28\tok\n29\tok\n");
 
   const CliRun notImprint = k36({"check", file("hello\r\n")});
   EXPECT_EQ(notImprint.status, 1);
@@ -87,9 +84,7 @@ TEST_F(K36CliTest, FormatPrintsBothVerdictsAndTheTemplate) {
       {{"format", "time", "h1+h2+\":\"+m1+m2"},
        0,
        "strict\taccepted\nlenient\taccepted\ntemplate\thh:mm\t3\n"},
-      {{"format", "time", "h1+h"},
-       1,
-       "strict\tincomplete\nlenient\tincomplete\ntemplate\th\t1\n"},
+      {{"format", "time", "h1+h"}, 1, "strict\tincomplete\nlenient\tincomplete\ntemplate\th\t1\n"},
       {{"format", "time", "h1+h3"}, 1, "strict\twrong\t3\nlenient\twrong\t3\ntemplate\th\t1\n"},
       {{"format", "date", "d1+d2+\".\"+ao1+ao2+ao3+ao4+\" \"+y3+y4"},
        0,

@@ -13,6 +13,7 @@
 
 #include "k36-sim/simulator_thread.h"
 #include "language/language_module.h"
+#include "support/imprint_files.h"
 #include "support/memory_settings.h"
 #include "support/temp_dir.h"
 #include "ui/about_dialog.h"
@@ -25,12 +26,6 @@ namespace {
 
 constexpr int kStateLimitMs = 20000;
 constexpr int kPositionShown = 600;
-
-const char* const kWorkingCopy =
-    "KALVOR Marquetto K36:\r\n"
-    "[1A]#1#162#\"MUSTER\"#8#156#h1+h2+\":\"+m1+m2\r\n"
-    "[1B]#1#211#d1+d2+\".\"+mo1+mo2+\".\"+y3+y4#2#214#n3+n4+n5+n6+n7+n8\r\n"
-    "[2A]\r\n[2B]#3#162#\"EINGANG\"\r\n[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
 
 bool save(QWidget& dialog, const QString& path) {
   const bool saved = QTest::qWaitForWindowExposed(&dialog) && dialog.grab().save(path);
@@ -51,7 +46,7 @@ class Shots {
  public:
   Shots(const LanguageModule& module, const QString& folder)
       : m_module(module), m_out(folder), m_prompter(nullptr, module) {
-    test::writeFile(m_workingCopy, kWorkingCopy);
+    test::writeFile(m_workingCopy, test::kExampleSetTwoImprints);
   }
 
   // The picture is taken while the writes block, halfway through.

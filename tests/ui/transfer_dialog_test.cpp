@@ -9,7 +9,7 @@
 #include <cerrno>
 
 #include "device_dialog_fixture.h"
-#include "tools/cli_run.h"
+#include "support/imprint_files.h"
 
 namespace k36::test {
 namespace {
@@ -65,7 +65,7 @@ struct Seen {
 class TransferDialogTest : public DeviceDialogFixture {
  protected:
   TransferDialogTest() {
-    writeFile(workingCopy, kExampleImprints);
+    writeFile(workingCopy, kExampleSetTwoImprints);
     m_dialog.setWorkingCopyPath(workingCopy);
   }
 
@@ -140,7 +140,7 @@ TEST_F(TransferDialogTest, FailedTransferShowsItsRedTextUntilCancelled) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    writeFile(workingCopy, c.workingCopy ? c.workingCopy : kExampleImprints);
+    writeFile(workingCopy, c.workingCopy ? c.workingCopy : kExampleSetTwoImprints);
     auto stamp = std::make_unique<sim::SimulatorThread>(c.options);
     ASSERT_TRUE(stamp->ready()) << stamp->error();
     storePort(stamp->slavePath());
