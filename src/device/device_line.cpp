@@ -3,97 +3,59 @@
 #include "device/device_line.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include "model/element_kind.h"
+#include "model/format_tokens.h"
+#include "model/line_record.h"
 
 namespace k36 {
 namespace {
 
 constexpr int kGapUnit = 13;
 constexpr char kQuote = '"';
-
-struct Item {
-  int position = 0;
-  int kind = 0;
-  std::string_view expression;
-};
-
-// One token of a time or date expression: the characters it starts with
-// (empty prefix: the first character alone decides), what it becomes and how
-// many characters it takes.
-struct TokenRule {
-  char first;
-  std::string_view prefix;
-  DeviceElementCode code;
-  int length;
-  std::uint8_t style;
-  std::size_t consumed;
-};
-
-constexpr std::array<TokenRule, 4> kTimeTokens{{
-    {'a', "ah1+ah2", DeviceElementCode::Hours, 2, kStyleField, 7},
-    {'a', "am1+am2", DeviceElementCode::AmPm, 2, kStyleLiteral, 7},
-    {'h', "", DeviceElementCode::Hours, 2, kStyleField, 5},
-    {'m', "", DeviceElementCode::Minutes, 2, kStyleField, 5},
-}};
-
-// Date 1 codes; date 2 uses the same tokens with kDate2Shift added.
-constexpr std::array<TokenRule, 5> kDateTokens{{
-    {'d', "", DeviceElementCode::Day1, 2, kStyleField, 5},
-    {'m', "", DeviceElementCode::Month1, 2, kStyleField, 7},
-    {'a', "", DeviceElementCode::Month1, 4, kStyleText, 15},
-    {'y', "y1+y2+y3+y4", DeviceElementCode::Year1, 4, kStyleField, 11},
-    {'y', "y3+y4", DeviceElementCode::Year1, 2, kStyleField, 5},
-}};
+// Date 2 has codes of its own, this far after those of date 1.
 constexpr int kDate2Shift = 6;
 
-enum class FieldKind { Time, Date1, Date2 };
+struct FieldCode {
+  DeviceElementCode code;
+  std::uint8_t style;
+};
 
-template <std::size_t N>
-const TokenRule* findToken(const std::array<TokenRule, N>& rules, std::string_view expression) {
-  for (const TokenRule& rule : rules) {
-    if (rule.first != expression.front()) continue;
-    if (rule.prefix.empty() || expression.substr(0, rule.prefix.size()) == rule.prefix)
-      return &rule;
+FieldCode fieldCode(PrintedField field) {
+  switch (field) {
+    case PrintedField::Hours:
+      return {DeviceElementCode::Hours, kStyleField};
+    case PrintedField::Minutes:
+      return {DeviceElementCode::Minutes, kStyleField};
+    case PrintedField::AmPm:
+      return {DeviceElementCode::AmPm, kStyleLiteral};
+    case PrintedField::Day:
+      return {DeviceElementCode::Day1, kStyleField};
+    case PrintedField::Month:
+      return {DeviceElementCode::Month1, kStyleField};
+    case PrintedField::MonthName:
+      return {DeviceElementCode::Month1, kStyleText};
+    case PrintedField::Year:
+      break;
   }
-  return nullptr;
+  return {DeviceElementCode::Year1, kStyleField};
 }
 
-// The leading decimal digits of a field; nullopt when it starts with none.
-// Large values are capped: every caller wants a small number.
-std::optional<int> leadingNumber(std::string_view field) {
-  constexpr int kCap = 1000000;
-  if (field.empty() || field.front() < '0' || field.front() > '9') return std::nullopt;
-  int value = 0;
-  for (char c : field) {
-    if (c < '0' || c > '9') break;
-    value = std::min(value * 10 + (c - '0'), kCap);
+// The group the expression starts with. Its first character names the group;
+// where two groups of the family share that character ("ah1+ah2" and
+// "am1+am2", the two ways of writing the year) the group must be written out
+// in full.
+const TokenGroup* groupAt(TokenFamily family, std::string_view expression) {
+  const TokenGroup* named = nullptr;
+  int sharing = 0;
+  for (const TokenGroup& group : tokenGroups()) {
+    if (group.family != family || group.text.front() != expression.front()) continue;
+    if (expression.substr(0, group.text.size()) == group.text) return &group;
+    named = &group;
+    ++sharing;
   }
-  return value;
-}
-
-// Takes the next "#position#kind#expression" item off the front of `rest`;
-// anything before its first "#" is passed over.
-std::optional<Item> takeItem(std::string_view& rest) {
-  const std::size_t start = rest.find('#');
-  if (start == std::string_view::npos) return std::nullopt;
-  std::array<std::string_view, 3> fields;
-  std::size_t from = start + 1;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::size_t next = rest.find('#', from);
-    const bool last = i + 1 == fields.size();
-    if (next == std::string_view::npos && !last) return std::nullopt;
-    fields[i] = rest.substr(from, next == std::string_view::npos ? next : next - from);
-    from = next;
-    if (!last) ++from;
-  }
-  rest = from == std::string_view::npos ? std::string_view{} : rest.substr(from);
-  const auto position = leadingNumber(fields[0]);
-  const auto kind = leadingNumber(fields[1]);
-  if (!position || !kind) return std::nullopt;
-  return Item{*position, *kind, fields[2]};
+  return sharing == 1 ? named : nullptr;
 }
 
 std::string_view unquoteText(std::string_view expression) {
@@ -137,21 +99,18 @@ class LineEncoder {
     return finish();
   }
 
-  int encodeRecord(std::string_view rest) {
+  int encodeRecord(std::string_view record) {
+    LineRecordReader reader(record);
     int previous = 0;
-    while (!rest.empty()) {
-      const std::optional<Item> item = takeItem(rest);
-      if (!item || item->position <= previous || item->position > kPositionsPerLine) break;
-      ElementKind kind = ElementKind::Empty;
-      if (!kindFromNumber(item->kind, kind)) break;
-      int gap = item->position - previous - 1;
-      if (previous == 0 && item->position > 1) {
-        put(blankFiller(item->position - 1));
+    while (const std::optional<LineEntry> entry = reader.next()) {
+      int gap = entry->position - previous - 1;
+      if (previous == 0 && entry->position > 1) {
+        put(blankFiller(entry->position - 1));
         gap = 0;
       }
-      previous = item->position;
+      previous = entry->position;
       m_charsUsed += gap;
-      addElement(kind, item->expression, gap);
+      addElement(entry->kind, entry->expression, gap);
     }
     if (m_charsUsed < kLineCapacity) put(blankFiller(kLineCapacity - m_charsUsed));
     return finish();
@@ -174,11 +133,11 @@ class LineEncoder {
       case ElementKind::Text:
         return put(textElement(unquoteText(expression), gap));
       case ElementKind::Time:
-        return addFields(FieldKind::Time, expression, gap);
+        return addFields(TokenFamily::Time, false, expression, gap);
       case ElementKind::Date1:
-        return addFields(FieldKind::Date1, expression, gap);
+        return addFields(TokenFamily::Date, false, expression, gap);
       case ElementKind::Date2:
-        return addFields(FieldKind::Date2, expression, gap);
+        return addFields(TokenFamily::Date, true, expression, gap);
       case ElementKind::Numbering:
         return addNumbering(expression, gap);
       case ElementKind::Empty:
@@ -188,31 +147,27 @@ class LineEncoder {
 
   // The empty positions before a time or date element go to the first device
   // element its expression produces.
-  void addFields(FieldKind field, std::string_view expression, int gap) {
+  void addFields(TokenFamily family, bool date2, std::string_view expression, int gap) {
     while (!expression.empty()) {
       if (expression.front() == '+') {
         expression.remove_prefix(1);
       } else if (expression.front() == kQuote) {
         addLiterals(expression, gap);
-      } else if (const TokenRule* rule = fieldToken(field, expression)) {
-        addToken(*rule, field == FieldKind::Date2, gap);
-        expression.remove_prefix(std::min(rule->consumed, expression.size()));
+      } else if (const TokenGroup* group = groupAt(family, expression)) {
+        addGroup(*group, date2, gap);
+        expression.remove_prefix(std::min(group->text.size(), expression.size()));
       } else {
         expression.remove_prefix(1);
       }
     }
   }
 
-  static const TokenRule* fieldToken(FieldKind field, std::string_view expression) {
-    return field == FieldKind::Time ? findToken(kTimeTokens, expression)
-                                    : findToken(kDateTokens, expression);
-  }
-
-  void addToken(const TokenRule& rule, bool date2, int& gap) {
+  void addGroup(const TokenGroup& group, bool date2, int& gap) {
+    const FieldCode field = fieldCode(group.field);
     const DeviceElementCode code =
-        date2 ? static_cast<DeviceElementCode>(static_cast<int>(rule.code) + kDate2Shift)
-              : rule.code;
-    put(makeElement(code, rule.length, rule.style, gap));
+        date2 ? static_cast<DeviceElementCode>(static_cast<int>(field.code) + kDate2Shift)
+              : field.code;
+    put(makeElement(code, group.width, field.style, gap));
     gap = 0;
   }
 

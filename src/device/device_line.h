@@ -20,10 +20,10 @@ DeviceElement placeholderElement();
 // record) and returns how many elements the line needs. When that exceeds
 // kElementsPerLine only the first ones are kept and the end element takes the
 // last record, so the row never overflows; the caller refuses such a line.
-// An item that cannot be read (missing fields, a position outside 1..20 or not
-// after the previous one, an unknown kind) ends the line, as it does when the
-// program itself reads the record back. Unknown tokens inside an expression
-// are skipped; a literal whose closing quote is missing is dropped.
+// The record is read by the loader's own reader, so the line ends where the
+// program stops reading it back: what the window shows is what is sent.
+// Unknown tokens inside an expression are skipped; a literal whose closing
+// quote is missing is dropped.
 int encodeLineElements(std::string_view lineText, bool imprintEmpty, ElementRow& row);
 
 }  // namespace k36

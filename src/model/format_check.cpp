@@ -3,10 +3,10 @@
 #include "model/format_check.h"
 
 #include <cstddef>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
+#include "model/format_tokens.h"
 #include "model/text_element.h"
 
 namespace k36 {
@@ -25,41 +25,55 @@ struct TokenStart {
 // The list holds every token (or group) text; a token in progress is known by
 // the offset where its text first occurs in the list.
 struct ScanRules {
-  std::string_view list;
+  std::string list;
   std::vector<TokenStart> starts;
   std::string_view literalSet;
   std::size_t maxLiteralChars;  // 0: any number
   bool trailingJoinIncomplete;
 };
 
+TokenFamily familyOf(FormatKind kind) {
+  return kind == FormatKind::Time ? TokenFamily::Time : TokenFamily::Date;
+}
+
+// Adds a text to the list, or finds it there already (the short year lies
+// inside the long one), and notes where it starts.
+void listText(ScanRules& rules, std::string_view text) {
+  std::size_t position = rules.list.find(text);
+  if (position == std::string::npos) {
+    position = rules.list.size();
+    rules.list += text;
+  }
+  rules.starts.push_back({position, text.size()});
+}
+
 // The strict lists run the groups together with their joins, so a group is
 // only complete when written exactly as "h1+h2", "ao1+ao2+ao3+ao4" and so on.
+ScanRules strictRulesFor(FormatKind kind) {
+  ScanRules rules{{}, {}, kLiteralCharacters, 1, kind == FormatKind::Time};
+  for (const TokenGroup& group : tokenGroups())
+    if (group.family == familyOf(kind)) listText(rules, group.text);
+  return rules;
+}
+
+// The lenient lists hold the single tokens and the join.
+ScanRules lenientRulesFor(FormatKind kind) {
+  ScanRules rules{{}, {}, textCharacterSet(), 0, kind == FormatKind::Time};
+  for (const FormatToken& token : kFormatTokens)
+    if (token.family == familyOf(kind)) listText(rules, token.text);
+  rules.list += '+';
+  return rules;
+}
+
 const ScanRules& strictRules(FormatKind kind) {
-  static const ScanRules time{
-      "h1+h2ah1+ah2m1+m2am1+am2", {{0, 5}, {5, 7}, {12, 5}, {17, 7}}, kLiteralCharacters, 1, true};
-  static const ScanRules date{"d1+d2mo1+mo2ao1+ao2+ao3+ao4y1+y2+y3+y4",
-                              {{0, 5}, {5, 7}, {12, 15}, {27, 11}, {33, 5}},
-                              kLiteralCharacters,
-                              1,
-                              false};
+  static const ScanRules time = strictRulesFor(FormatKind::Time);
+  static const ScanRules date = strictRulesFor(FormatKind::Date);
   return kind == FormatKind::Time ? time : date;
 }
 
-// Single tokens take two characters ("h1", "y4") or three ("ah1", "mo2").
-std::vector<TokenStart> tokenStarts(std::initializer_list<std::size_t> twoCharacters,
-                                    std::initializer_list<std::size_t> threeCharacters) {
-  std::vector<TokenStart> starts;
-  for (std::size_t position : twoCharacters) starts.push_back({position, 2});
-  for (std::size_t position : threeCharacters) starts.push_back({position, 3});
-  return starts;
-}
-
 const ScanRules& lenientRules(FormatKind kind) {
-  static const ScanRules time{"h1h2ah1ah2m1m2am1am2+", tokenStarts({0, 2, 10, 12}, {4, 7, 14, 17}),
-                              textCharacterSet(), 0, true};
-  static const ScanRules date{"d1d2mo1mo2ao1ao2ao3ao4y1y2y3y4+",
-                              tokenStarts({0, 2, 22, 24, 26, 28}, {4, 7, 10, 13, 16, 19}),
-                              textCharacterSet(), 0, false};
+  static const ScanRules time = lenientRulesFor(FormatKind::Time);
+  static const ScanRules date = lenientRulesFor(FormatKind::Date);
   return kind == FormatKind::Time ? time : date;
 }
 

@@ -1,6 +1,4 @@
 // Converting a line to and from its record text.
-#include <optional>
-
 #include "model/format_check.h"
 #include "model/imprint_set.h"
 #include "model/line_record.h"
@@ -8,15 +6,10 @@
 namespace k36 {
 namespace {
 
-struct Entry {
-  int position = 0;
-  int kind = 0;
-  std::string expression;
-};
-
-bool isValidEntry(const Entry& entry, ElementKind& kind) {
-  if (!kindFromNumber(entry.kind, kind)) return false;
-  switch (kind) {
+// A time or date format read back must pass the lenient check; the other
+// kinds take any expression.
+bool hasReadableFormat(const LineEntry& entry) {
+  switch (entry.kind) {
     case ElementKind::Time:
       return isAccepted(checkStoredFormat(entry.expression, FormatKind::Time));
     case ElementKind::Date1:
@@ -25,16 +18,6 @@ bool isValidEntry(const Entry& entry, ElementKind& kind) {
     default:
       return true;
   }
-}
-
-// Takes the three fields of the next entry, or nothing when one is missing or empty.
-std::optional<Entry> takeEntry(std::string& rest) {
-  std::string fields[3];
-  for (auto& field : fields) {
-    field = takeField(rest);
-    if (field == kFieldErrorMarker) return std::nullopt;
-  }
-  return Entry{leadingNumber(fields[0]), leadingNumber(fields[1]), std::move(fields[2])};
 }
 
 }  // namespace
@@ -51,23 +34,18 @@ std::string ImprintSet::encodeLine(int line) const {
 }
 
 bool ImprintSet::decodeLine(int line, std::string_view record) {
-  std::string rest(record);
-  std::optional<Entry> pending;
-  for (int p = 1; p <= kPositionsPerLine; ++p) {
-    if (!pending && !rest.empty()) {
-      pending = takeEntry(rest);
-      if (!pending) return false;
-    }
-    if (pending && pending->position == p) {
-      ElementKind kind = ElementKind::Empty;
-      if (!isValidEntry(*pending, kind)) return false;
-      put({line, p}, kind, std::move(pending->expression));
-      pending.reset();
-    } else {
-      clearPosition({line, p});
-    }
+  LineRecordReader reader(record);
+  int p = 1;
+  const auto clearUpTo = [&](int end) {
+    for (; p < end; ++p) clearPosition({line, p});
+  };
+  while (const std::optional<LineEntry> entry = reader.next()) {
+    clearUpTo(entry->position);
+    if (!hasReadableFormat(*entry)) return false;
+    put({line, p++}, entry->kind, std::string(entry->expression));
   }
-  return true;
+  clearUpTo(reader.damaged() ? reader.damagedAt() : kPositionsPerLine + 1);
+  return !reader.damaged();
 }
 
 }  // namespace k36

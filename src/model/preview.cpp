@@ -2,30 +2,15 @@
 #include "model/preview.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <utility>
 
+#include "model/format_tokens.h"
 #include "model/string_ids.h"
 
 namespace k36 {
 
 namespace {
-
-struct TemplateToken {
-  std::string_view token;
-  std::size_t letter;  // index into the template letters
-  bool opensBlock;
-};
-
-constexpr std::array<TemplateToken, 28> kTemplateTokens{{
-    {"h1", 0, true},    {"h2", 1, false},  {"ah1", 0, true},  {"ah2", 1, false}, {"m1", 2, true},
-    {"m2", 3, false},   {"am1", 4, true},  {"am2", 5, false}, {"d1", 6, true},   {"d2", 7, false},
-    {"mo1", 8, true},   {"mo2", 9, false}, {"ao1", 8, true},  {"ao2", 9, false}, {"ao3", 10, false},
-    {"ao4", 11, false}, {"y1", 12, false}, {"y2", 13, false}, {"y3", 14, false}, {"y4", 15, true},
-    {"n1", 16, false},  {"n2", 16, false}, {"n3", 16, false}, {"n4", 16, false}, {"n5", 16, false},
-    {"n6", 16, false},  {"n7", 16, false}, {"n8", 16, true},
-}};
 
 // Shown for a token whose letter a short string 145 does not supply.
 constexpr char kMissingLetter = '?';
@@ -33,29 +18,18 @@ constexpr char kMissingLetter = '?';
 // A lone blank between two elements is spacing, not a block of its own.
 constexpr std::string_view kBlankLiteral = "\" \"";
 
-const TemplateToken* findToken(std::string_view text) {
-  for (const TemplateToken& t : kTemplateTokens) {
-    if (t.token == text) return &t;
-  }
-  return nullptr;
-}
-
 // How many characters the token starting the text takes, or 0 when no token
-// starts with its first character.
+// starts with its first character. Where tokens of two lengths share the first
+// character ("m1", "mo1") the second decides; when it matches neither, the
+// shorter length counts.
 std::size_t tokenLength(std::string_view rest) {
-  switch (rest.front()) {
-    case 'a':
-      return 3;
-    case 'm':
-      return rest.substr(0, 2) == "mo" ? 3 : 2;
-    case 'h':
-    case 'd':
-    case 'y':
-    case 'n':
-      return 2;
-    default:
-      return 0;
+  std::size_t shortest = 0;
+  for (const FormatToken& token : kFormatTokens) {
+    if (token.text.front() != rest.front()) continue;
+    if (rest.size() > 1 && token.text[1] == rest[1]) return token.text.size();
+    if (shortest == 0 || token.text.size() < shortest) shortest = token.text.size();
   }
+  return shortest;
 }
 
 // One rendering pass. Every step consumes at least one character, so
@@ -109,7 +83,7 @@ class LineRenderer {
     const std::size_t length = tokenLength(m_rest);
     if (length == 0) return consume(1);
     if (length > m_rest.size()) return consume(m_rest.size());
-    const TemplateToken* token = findToken(m_rest.substr(0, length));
+    const FormatToken* token = findFormatToken(m_rest.substr(0, length));
     consume(length);
     if (token == nullptr) return;
     m_output += letter(token->letter);

@@ -206,6 +206,19 @@ TEST_F(ImprintSetTest, DecodeLineRecords) {
   }
 }
 
+// The positions before the damage are read; those from it on stay as they were.
+TEST_F(ImprintSetTest, DamagedRecordReadsUpToTheDamage) {
+  for (const char* record : {"#2#162#\"B\"#5#156#h1+h3", "#2#162#\"B\"#5#999#x"}) {
+    set.clearAll();
+    fill(kLineA, {1, 2, 3, 4, 5, 6});
+    EXPECT_FALSE(set.decodeLine(kLineA, record)) << record;
+    std::string texts;
+    for (const auto& position : set.line(kLineA))
+      texts += position.empty() ? '.' : position.expression[1];
+    EXPECT_EQ(texts, ".B..AA..............") << record;
+  }
+}
+
 TEST_F(ImprintSetTest, DecodedTimeOccupiesOnlyItsPosition) {
   ASSERT_TRUE(drop(ElementKind::Text, "\"Z\"", kLineA, 1));
   ASSERT_TRUE(set.decodeLine(kLineA, "#3#156#h1+h2+\":\"+m1+m2"));
