@@ -27,7 +27,7 @@ class WindowStorageTest : public WindowFixture {
   // A rewrite is refused for a file without write bits, even for root.
   void makeWorkingCopyReadOnly() { ASSERT_EQ(::chmod(workingCopyPath().c_str(), 0444), 0); }
 
-  QString caption() { return qobject_cast<QGroupBox*>(grid().control(ui::kCtlGridGroup))->title(); }
+  QString caption() { return qobject_cast<QGroupBox*>(grid().control(kCtlGridGroup))->title(); }
   std::vector<std::string> messageTexts() const {
     std::vector<std::string> texts;
     for (const auto& m : m_prompter.messages) texts.push_back(m.text);
@@ -38,7 +38,7 @@ class WindowStorageTest : public WindowFixture {
 TEST_F(WindowStorageTest, OpeningAFileWithADamagedImprintKeepsTheWorkingCopyAndTheEdits) {
   writeWorkingCopy(kHeader + kSound26 + "[2A]\r\n[2B]\r\n" + kSound28And29);
   ASSERT_TRUE(open());
-  drag(ui::kCtlTimeSource, slotControl(kLineA, 8));
+  drag(kCtlTimeSource, slotControl(kLineA, 8));
   const std::string before = readFile(workingCopyPath());
   const std::string chosen = m_home.file("damaged.pce");
   writeFile(chosen, kHeader + "[1A]\r\n[1B]\r\n" + kDamaged27 + "[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n");
@@ -57,7 +57,7 @@ TEST_F(WindowStorageTest, OpeningAFileWithADamagedImprintKeepsTheWorkingCopyAndT
   EXPECT_FALSE(set().unchanged());
 
   // The edit is still there to be stored by the next move.
-  QTest::mouseClick(grid().button(ui::kCtlNext), Qt::LeftButton);
+  QTest::mouseClick(grid().button(kCtlNext), Qt::LeftButton);
   EXPECT_NE(readFile(workingCopyPath()).find("[1A]#1#162#\"SECHS\"#8#156#"), std::string::npos);
 }
 
@@ -78,16 +78,16 @@ TEST_F(WindowStorageTest, MeetingADamagedImprintEmptiesOnlyThatOne) {
   EXPECT_EQ(readFile(workingCopyPath() + ".damaged"), damaged);
 
   QTest::keyClick(&window(), Qt::Key_Down);
-  EXPECT_EQ(labelText(ui::kCtlPreviewA), QStringLiteral("ACHT"));
+  EXPECT_EQ(labelText(kCtlPreviewA), QStringLiteral("ACHT"));
   EXPECT_EQ(m_prompter.messages.size(), 1u);
 }
 
 TEST_F(WindowStorageTest, FailedStoreKeepsTheEditedImprintOnAMove) {
   ASSERT_TRUE(open());
-  drag(ui::kCtlTimeSource, slotControl(kLineA, 3));
+  drag(kCtlTimeSource, slotControl(kLineA, 3));
   makeWorkingCopyReadOnly();
   const std::string before = readFile(workingCopyPath());
-  QTest::mouseClick(grid().button(ui::kCtlNext), Qt::LeftButton);
+  QTest::mouseClick(grid().button(kCtlNext), Qt::LeftButton);
   QTest::keyClick(&window(), Qt::Key_Down);
   EXPECT_EQ(messageTexts(), std::vector<std::string>(2, kSaveError));
   EXPECT_EQ(caption(), QStringLiteral("Abdruck  26"));
@@ -99,10 +99,10 @@ TEST_F(WindowStorageTest, FailedStoreKeepsTheEditedImprintOnAMove) {
 
 TEST_F(WindowStorageTest, FailedStoreAtExitKeepsTheWindowOpenForSaveAsOnce) {
   ASSERT_TRUE(open());
-  drag(ui::kCtlTimeSource, slotControl(kLineA, 3));
+  drag(kCtlTimeSource, slotControl(kLineA, 3));
   makeWorkingCopyReadOnly();
   const std::string before = readFile(workingCopyPath());
-  QTest::mouseClick(grid().button(ui::kCtlExit), Qt::LeftButton);
+  QTest::mouseClick(grid().button(kCtlExit), Qt::LeftButton);
   EXPECT_TRUE(window().isVisible());
   EXPECT_EQ(messageTexts(), std::vector<std::string>{kSaveError});
 
