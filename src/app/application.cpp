@@ -64,7 +64,13 @@ int CMyK36VodexApp::run(const QStringList& moduleFolders, const StartOptions& op
     logo.exec();
   }
   ui::CMyK36VodexDlg window(*module);
-  if (window.openWindow()) window.exec();
+  if (!window.openWindow()) return 0;
+  if (!options.file.isEmpty()) {
+    // Its messages, if any, belong over the window.
+    window.show();
+    window.openImprintsFrom(options.file);
+  }
+  window.exec();
   return 0;
 }
 

@@ -92,6 +92,16 @@ FileCommandResult FileCommands::importImprintFile(ImprintSet& set, std::string& 
                                    [&] { return runImport(set, exportPath); });
 }
 
+FileCommandResult FileCommands::importNamedFile(ImprintSet& set, const std::string& path,
+                                                std::string& exportPath) {
+  return platform::withoutThrowing(FileCommandResult::Refused, [&] {
+    exportPath = path;
+    std::vector<std::string> lines;
+    if (!readChosenFile(path, lines)) return FileCommandResult::Refused;
+    return importLines(set, path, std::move(lines));
+  });
+}
+
 FileCommandResult FileCommands::saveImprintFileAs(ImprintSet& set, std::string& exportPath) {
   return platform::withoutThrowing(FileCommandResult::Refused,
                                    [&] { return runSaveAs(set, exportPath); });

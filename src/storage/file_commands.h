@@ -42,6 +42,10 @@ class FileCommands {
   // changes not stored are given up. With a read-only working copy the write
   // fails silently and imprint 1 is reloaded all the same.
   FileCommandResult importImprintFile(ImprintSet& set, std::string& exportPath);
+  // The same for a file named without the dialog (given on the command line):
+  // the same checks and messages; a refused file ends it, Refused.
+  FileCommandResult importNamedFile(ImprintSet& set, const std::string& path,
+                                    std::string& exportPath);
 
   // Stores a changed imprint first; when that fails, the target gets the
   // imprint as the set shows it beside the working copy's others. The

@@ -1,5 +1,7 @@
 // The menu, the buttons, the context menu and the double-click on the
 // palette: every command of the window and where it goes.
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -93,6 +95,12 @@ void CMyK36VodexDlg::navigate(Direction direction) {
 
 void CMyK36VodexDlg::openImprints() {
   if (m_files.importImprintFile(m_set, m_settings.exportPath) == FileCommandResult::Done)
+    showImprint();
+}
+
+void CMyK36VodexDlg::openImprintsFrom(const QString& path) {
+  const std::string file = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+  if (m_files.importNamedFile(m_set, file, m_settings.exportPath) == FileCommandResult::Done)
     showImprint();
 }
 

@@ -63,6 +63,9 @@ class CMyK36VodexDlg : public QDialog {
   // the window must end at once; the user has been told why, and nothing is
   // stored or written on the way out.
   bool openWindow();
+  // Open on a file named outside the window (the command line, a file
+  // manager): the Open command's checks and messages without its dialog.
+  void openImprintsFrom(const QString& path);
 
   const ImprintSet& imprintSet() const { return m_set; }
   ComposerGrid& grid() const { return *m_grid; }
