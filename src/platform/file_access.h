@@ -41,6 +41,12 @@ bool isWritableFile(const std::string& path);
 // Creates one folder; a failure (already there, no permission) is ignored.
 void createFolder(const std::string& path);
 
+// Removes the temporary files that rewrites of path (on POSIX followed
+// through symbolic links) left in its folder when their process died: the
+// files named as a rewrite names them that no rewrite in progress holds.
+// The number removed.
+int removeLeftTempFiles(const std::string& path);
+
 // The separator the program puts into the paths it makes, and those it
 // accepts in paths it is given: Windows takes "/" as well as its own "\".
 #ifdef _WIN32

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 
 #include "platform/file_access.h"
 #include "platform/lock_file_win32.h"
@@ -74,6 +75,16 @@ ReadResult readTarget(const std::wstring& path, std::string& content, std::size_
                                                                           : ReadResult::Failed;
   }
   return readAll(file.get(), content, limit) ? ReadResult::Ok : ReadResult::Failed;
+}
+
+// What follows ".<name>.tmp-" in a temporary file's name: "<pid>-<n>".
+bool isTempSuffix(std::wstring_view suffix) {
+  const auto dash = suffix.find(L'-');
+  const auto digits = [](std::wstring_view text) {
+    return !text.empty() && text.find_first_not_of(L"0123456789") == std::wstring_view::npos;
+  };
+  return dash != std::wstring_view::npos && digits(suffix.substr(0, dash)) &&
+         digits(suffix.substr(dash + 1));
 }
 
 // Stale copies left by a crash are hidden and named ".<name>.tmp-<n>", never
@@ -187,6 +198,35 @@ bool isWritableFileNoThrow(const std::string& path) {
   return file.valid() && folderAcceptsFiles(target);
 }
 
+struct FindCloser {
+  void operator()(HANDLE search) const { ::FindClose(search); }
+};
+
+// Every rewrite holds the lock beside its target from before it creates its
+// temporary file until the file is gone: with the lock held, each one there
+// is stale.
+int removeLeftTempFilesLocked(const std::string& path) {
+  const std::wstring target = widenUtf8(path);
+  UniqueHandle lock;
+  if (target.empty() || lockBeside(target, lock) != LockBeside::Locked) return 0;
+  const std::wstring folder = folderOf(target);
+  const std::wstring prefix = L"." + target.substr(folder.size()) + L".tmp-";
+  WIN32_FIND_DATAW found;
+  const HANDLE first = ::FindFirstFileW((folder + prefix + L"*").c_str(), &found);
+  if (first == INVALID_HANDLE_VALUE) return 0;
+  const std::unique_ptr<void, FindCloser> search(first);
+  int removed = 0;
+  do {
+    const std::wstring_view name = found.cFileName;
+    const DWORD notAFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    if (!(found.dwFileAttributes & notAFile) && name.size() > prefix.size() &&
+        name.compare(0, prefix.size(), prefix) == 0 && isTempSuffix(name.substr(prefix.size())) &&
+        ::DeleteFileW((folder + std::wstring(name)).c_str()))
+      ++removed;
+  } while (::FindNextFileW(search.get(), &found));
+  return removed;
+}
+
 }  // namespace
 
 ReadResult readFile(const std::string& path, std::string& content, std::size_t limit) {
@@ -203,6 +243,10 @@ bool editFile(const std::string& path, const ContentEdit& edit) {
 
 bool isWritableFile(const std::string& path) {
   return withoutThrowing(false, [&] { return isWritableFileNoThrow(path); });
+}
+
+int removeLeftTempFiles(const std::string& path) {
+  return withoutThrowing(0, [&] { return removeLeftTempFilesLocked(path); });
 }
 
 void createFolder(const std::string& path) {

@@ -13,10 +13,12 @@ namespace k36::platform {
 
 // Stale copies left by a crash are named ".<target name>.tmp-XXXXXX": hidden,
 // and never carrying the target's extension, so no file dialog or later run
-// takes one for data.
+// takes one for data. While it lives, the file is held under an exclusive
+// flock, which the kernel drops when the process dies: a file of that name
+// that nobody holds was left by a crash.
 class TempFile {
  public:
-  // Creates the file in the target's folder; check isOpen().
+  // Creates and holds the file in the target's folder; check isOpen().
   explicit TempFile(const std::string& target);
   ~TempFile();
   TempFile(const TempFile&) = delete;

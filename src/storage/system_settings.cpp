@@ -19,4 +19,13 @@ std::unique_ptr<SettingsStore> systemSettingsStore(platform::UserFolders& folder
 #endif
 }
 
+std::string systemSettingsFile(platform::UserFolders& folders) {
+#ifdef _WIN32
+  static_cast<void>(folders);
+  return {};
+#else
+  return settingsFilePath(folders);
+#endif
+}
+
 }  // namespace k36

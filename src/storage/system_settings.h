@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/user_folders.h"
 #include "storage/settings_store.h"
@@ -12,5 +13,9 @@ namespace k36 {
 // below the configuration folder (SettingsFile), or a store that keeps
 // nothing when there is no such folder.
 std::unique_ptr<SettingsStore> systemSettingsStore(platform::UserFolders& folders);
+
+// The file that store keeps the settings in; empty for the registry, and
+// when there is no configuration folder.
+std::string systemSettingsFile(platform::UserFolders& folders);
 
 }  // namespace k36

@@ -5,6 +5,8 @@
 #include "model/format_presets.h"
 #include "model/string_ids.h"
 #include "shared/resource_ids.h"
+#include "storage/left_temporaries.h"
+#include "storage/system_settings.h"
 #include "storage/working_copy_start.h"
 #include "ui/main_window.h"
 #include "ui/text_box_filter.h"
@@ -28,6 +30,9 @@ bool CMyK36VodexDlg::openWindow() {
                        kWindowTitle);
     return false;
   }
+  // Crashed rewrites of earlier runs; a second instance, turned away above,
+  // touches nothing.
+  removeLeftTemporaries(m_copy.path(), systemSettingsFile(m_folders));
   m_set.rebuildLines();
   showImprint();
   m_ticker.tick(QTime::currentTime().minute());

@@ -60,6 +60,25 @@ TEST_F(FileAccessWin32Test, HeldLockRefusesEveryAccessAndLeavesNoLockFileBehind)
       << "neither lock file nor temporary file stays";
 }
 
+TEST_F(FileAccessWin32Test, LeftTemporaryFilesGoUnlessARewriteHoldsTheLock) {
+  writeFile(path, "data");
+  const std::string left = dir.path() + "\\.data.pce.tmp-12-3";
+  const std::string others[] = {dir.path() + "\\.data.pce.tmp-12",
+                                dir.path() + "\\.data.pce.tmp-a-3",
+                                dir.path() + "\\.other.pce.tmp-12-3"};
+  writeFile(left, "left");
+  for (const std::string& other : others) writeFile(other, "not ours");
+  {
+    UniqueHandle rewrite;
+    ASSERT_EQ(lockBeside(widenUtf8(path), rewrite), LockBeside::Locked);
+    EXPECT_EQ(removeLeftTempFiles(path), 0);
+  }
+  EXPECT_EQ(removeLeftTempFiles(path), 1);
+  EXPECT_FALSE(fs::exists(left));
+  for (const std::string& other : others) EXPECT_TRUE(fs::exists(other)) << other;
+  EXPECT_EQ(test::readFile(path), "data");
+}
+
 TEST_F(FileAccessWin32Test, MissingFileOrFolderReadsAsMissingAndReplaceCreatesTheFile) {
   std::string content = "stale";
   EXPECT_EQ(readFile(path, content), ReadResult::Missing);

@@ -27,6 +27,11 @@ const std::string kStoredSettings =
 
 class WindowStartupTest : public WindowFixture {
  protected:
+  // A name a rewrite of the file gives its temporary file.
+  static std::string leftTemporary(const std::string& file) {
+    const std::filesystem::path path(file);
+    return (path.parent_path() / ("." + path.filename().string() + ".tmp-Ab12Cd")).string();
+  }
   void writeWorkingCopy(const std::string& contents) {
     std::filesystem::create_directories(std::filesystem::path(workingCopyPath()).parent_path());
     writeFile(workingCopyPath(), contents);
@@ -100,10 +105,21 @@ TEST_F(WindowStartupTest, ExitCommandAndButtonReachTheClosingSteps) {
   }
 }
 
+TEST_F(WindowStartupTest, StartRemovesTheTemporaryFilesOfCrashedRewrites) {
+  writeWorkingCopy(workingCopy(""));
+  writeSettings(kStoredSettings);
+  const std::string left[] = {leftTemporary(workingCopyPath()), leftTemporary(settingsPath())};
+  for (const std::string& path : left) writeFile(path, "left by a crash");
+  ASSERT_TRUE(open());
+  for (const std::string& path : left) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+}
+
 TEST_F(WindowStartupTest, SecondInstanceEndsWithoutTouchingAnything) {
   const std::string copy = workingCopy("#1#162#\"ERST\"");
   writeWorkingCopy(copy);
   writeSettings(kStoredSettings);
+  const std::string left = leftTemporary(workingCopyPath());
+  writeFile(left, "left by a crash");
   writeFile(lockPath(), "");
   const LockHolder firstInstance(lockPath());
   ASSERT_TRUE(firstInstance.locked());
@@ -116,6 +132,7 @@ TEST_F(WindowStartupTest, SecondInstanceEndsWithoutTouchingAnything) {
   m_window.reset();
   EXPECT_EQ(readFile(workingCopyPath()), copy);
   EXPECT_EQ(readFile(settingsPath()), kStoredSettings);
+  EXPECT_TRUE(std::filesystem::exists(left));
 }
 
 TEST_F(WindowStartupTest, UnusableWorkingCopyEndsTheWindowAtOnce) {

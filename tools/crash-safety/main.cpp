@@ -13,6 +13,7 @@
 #include <string>
 
 #include "kill_loop.h"
+#include "storage/left_temporaries.h"
 #include "test_home.h"
 #include "user_data.h"
 #include "workload.h"
@@ -88,7 +89,17 @@ int run(const Options& options) {
     }
   }
   std::printf("total          kills: %d, losses: %d\n", total.kills, total.losses);
-  std::printf("temporary files left behind by the kills: %d\n", countLeftTemporaries(files));
+  const LeftTemporaries left = countLeftTemporaries(files);
+  k36::removeLeftTemporaries(files.workingCopy, files.settings);
+  const LeftTemporaries afterStart = countLeftTemporaries(files);
+  std::printf(
+      "temporary files left behind by the kills: %d beside the working copy and the "
+      "settings, %d beside the Save As target\n",
+      left.programFolders, left.targetFolder);
+  std::printf(
+      "after the start's clean-up: %d beside the working copy and the settings, %d beside "
+      "the Save As target\n",
+      afterStart.programFolders, afterStart.targetFolder);
   return total.losses > 0 ? 1 : 0;
 }
 

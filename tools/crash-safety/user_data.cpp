@@ -107,20 +107,24 @@ std::vector<std::string> findLosses(const UserFiles& files, const ExpectedFiles&
   return losses;
 }
 
-int countLeftTemporaries(const UserFiles& files) {
+LeftTemporaries countLeftTemporaries(const UserFiles& files) {
   namespace fs = std::filesystem;
-  std::set<fs::path> folders;
-  for (const std::string& file : {files.workingCopy, files.settings, files.target})
-    folders.insert(fs::path(file).parent_path());
-  int count = 0;
-  std::error_code ec;
-  for (const fs::path& folder : folders) {
+  const auto countIn = [](const fs::path& folder) {
+    int count = 0;
+    std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
       const std::string name = entry.path().filename().string();
       if (name.front() == '.' && name.find(".tmp-") != std::string::npos) ++count;
     }
-  }
-  return count;
+    return count;
+  };
+  std::set<fs::path> programFolders;
+  for (const std::string& file : {files.workingCopy, files.settings})
+    programFolders.insert(fs::path(file).parent_path());
+  LeftTemporaries left;
+  for (const fs::path& folder : programFolders) left.programFolders += countIn(folder);
+  left.targetFolder = countIn(fs::path(files.target).parent_path());
+  return left;
 }
 
 }  // namespace k36::crash

@@ -30,8 +30,13 @@ void restoreVersionZero(const UserFiles& files, const ExpectedFiles& expected);
 // of the settings. Empty when nothing was lost.
 std::vector<std::string> findLosses(const UserFiles& files, const ExpectedFiles& expected);
 
-// The temporary files that killed rewrites left beside the three files. They
-// hold no data the user needs, but nothing removes them.
-int countLeftTemporaries(const UserFiles& files);
+// The temporary files that killed rewrites left: in the folders of the
+// working copy and the settings, which the program clears at its next start,
+// and beside the Save As target, which it leaves to the user.
+struct LeftTemporaries {
+  int programFolders = 0;
+  int targetFolder = 0;
+};
+LeftTemporaries countLeftTemporaries(const UserFiles& files);
 
 }  // namespace k36::crash
