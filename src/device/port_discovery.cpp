@@ -18,10 +18,10 @@ void PortDiscovery::listSerialPorts() {
     if (m_listed.size() == kMaxListedPorts) break;
     m_listed.push_back(portOf(terminal));
   }
+  // A probe opens and closes without touching the line settings: listing
+  // must not reconfigure ports that belong to other devices.
   for (const std::string& name : m_listed) {
-    SerialPort port;
-    if (openPort(port, name, FlowMode::XonXoff) == 1) m_offered.push_back(name);
-    closePort(port);
+    if (probePort(name) == 1) m_offered.push_back(name);
   }
 }
 

@@ -32,8 +32,8 @@ class PortDiscovery {
   explicit PortDiscovery(PortRoots roots = {});
 
   // Lists the machine's serial ports (kMaxListedPorts at most, in name order)
-  // and offers those that open with Xon/Xoff now; a port another program
-  // holds is not offered.
+  // and offers those that can be opened now, leaving their settings as they
+  // are; a port another program holds is not offered.
   void listSerialPorts();
   const std::vector<std::string>& listedPorts() const { return m_listed; }
   const std::vector<std::string>& offeredPorts() const { return m_offered; }

@@ -3,10 +3,13 @@
 #include "device/port_discovery.h"
 
 #include <gtest/gtest.h>
+#include <termios.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "k36-sim/pty_pair.h"
 #include "k36-sim/simulator_thread.h"
 #include "platform/other_process.h"
 #include "support/fake_sysfs.h"
@@ -40,6 +43,36 @@ TEST_F(PortDiscoveryTest, OffersTheListedPortsThatOpenNow) {
   EXPECT_EQ(discovery.listedPorts(),
             Names({tree.port("ttyACM0"), tree.port("ttyS0"), tree.port("ttyUSB0")}));
   EXPECT_EQ(discovery.offeredPorts(), Names({tree.port("ttyUSB0")}));
+}
+
+// The port belongs to some other device, set up by its own program: cooked,
+// 19200 baud, no flow control. Listing it must leave all of that alone.
+TEST_F(PortDiscoveryTest, ListingLeavesAPortsSettingsAlone) {
+  sim::PtyPair other;
+  ASSERT_TRUE(other.isOpen()) << other.error();
+  termios before{};
+  ASSERT_EQ(::tcgetattr(other.slaveFd(), &before), 0);
+  before.c_iflag = (before.c_iflag | ICRNL) & ~static_cast<tcflag_t>(IXON | IXOFF);
+  before.c_lflag |= ICANON | ECHO | ISIG;
+  before.c_cc[VMIN] = 4;
+  ASSERT_EQ(::cfsetispeed(&before, B19200), 0);
+  ASSERT_EQ(::cfsetospeed(&before, B19200), 0);
+  ASSERT_EQ(::tcsetattr(other.slaveFd(), TCSANOW, &before), 0);
+  ASSERT_EQ(::tcgetattr(other.slaveFd(), &before), 0);
+  tree.addUsbTerminal("ttyUSB0", "1-2", "0403", "ftdi_sio");
+  tree.addDeviceNode("ttyUSB0", other.slavePath());
+
+  discovery.listSerialPorts();
+  ASSERT_EQ(discovery.offeredPorts(), Names({tree.port("ttyUSB0")}));
+
+  termios after{};
+  ASSERT_EQ(::tcgetattr(other.slaveFd(), &after), 0);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  EXPECT_EQ(after.c_cflag, before.c_cflag);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(std::memcmp(after.c_cc, before.c_cc, sizeof after.c_cc), 0);
+  EXPECT_EQ(::cfgetospeed(&after), B19200);
 }
 
 TEST_F(PortDiscoveryTest, KeepsTwentyPorts) {
