@@ -25,21 +25,37 @@ void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// Decodes one UTF-8 sequence at text[i], advancing i; nothing when malformed.
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr char32_t kFirstSurrogate = 0xD800;
+constexpr char32_t kLastSurrogate = 0xDFFF;
+
+bool isScalarValue(char32_t cp) {
+  return cp <= kLastCodePoint && (cp < kFirstSurrogate || cp > kLastSurrogate);
+}
+
+// Decodes one UTF-8 sequence at text[i], advancing i; nothing when malformed:
+// a stray continuation byte, a truncated sequence, a surrogate, a code point
+// past U+10FFFF, or an over-long form. The last matters most: "C0 A2" would
+// otherwise slip a double quote past every check of the typed text and end
+// a text element's record early.
 std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i++]);
   if (lead < 0x80) return lead;
   int extra = 0;
   char32_t cp = 0;
+  char32_t smallest = 0;
   if ((lead & 0xE0) == 0xC0) {
     extra = 1;
     cp = lead & 0x1Fu;
+    smallest = 0x80;
   } else if ((lead & 0xF0) == 0xE0) {
     extra = 2;
     cp = lead & 0x0Fu;
+    smallest = 0x800;
   } else if ((lead & 0xF8) == 0xF0) {
     extra = 3;
     cp = lead & 0x07u;
+    smallest = 0x10000;
   } else {
     return std::nullopt;
   }
@@ -49,6 +65,7 @@ std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& i) {
     if ((next & 0xC0) != 0x80) return std::nullopt;
     cp = (cp << 6) | (next & 0x3Fu);
   }
+  if (cp < smallest || !isScalarValue(cp)) return std::nullopt;
   return cp;
 }
 

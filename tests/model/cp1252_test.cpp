@@ -36,5 +36,51 @@ TEST(Cp1252Test, RefusesWhatWindows1252CannotHold) {
     EXPECT_FALSE(utf8ToCp1252(text).has_value()) << text;
 }
 
+// Each would decode to a character Windows-1252 has, were it accepted.
+TEST(Cp1252Test, RefusesMalformedUtf8) {
+  struct Case {
+    const char* name;
+    const char* utf8;
+  } cases[] = {
+      {"over-long quote", "A\xC0\xA2"},
+      {"over-long hash", "\xC0\xA3"},
+      {"over-long slash", "\xC0\xAF"},
+      {"over-long NUL", "\xC0\x80"},
+      {"over-long A, 2 bytes from C1", "\xC1\x81"},
+      {"over-long quote, 3 bytes", "\xE0\x80\xA2"},
+      {"over-long e-acute, 3 bytes", "\xE0\x83\xA9"},
+      {"over-long quote, 4 bytes", "\xF0\x80\x80\xA2"},
+      {"over-long euro, 4 bytes", "\xF0\x82\x82\xAC"},
+      {"lone high surrogate", "\xED\xA0\x80"},
+      {"lone low surrogate", "\xED\xBF\xBF"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80"},
+      {"lead byte F5", "\xF5\x80\x80\x80"},
+      {"five-byte form", "\xF8\x88\x80\x80\x80"},
+      {"lead byte FE", "\xFE"},
+      {"stray continuation", "A\x80"},
+      {"stray continuations", "\xA2\xBF"},
+      {"truncated euro", "\xE2\x82"},
+      {"truncated e-acute before a quote", "\xC3\""},
+      {"lead byte without continuation",
+       "\xC3"
+       "A"},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(utf8ToCp1252(c.utf8).has_value()) << c.name;
+}
+
+TEST(Cp1252Test, AcceptsTheShortestFormsAtTheBoundaries) {
+  struct Case {
+    const char* utf8;
+    const char* bytes;
+  } cases[] = {
+      {"\x7F", "\x7F"},
+      {"\xC2\x81", "\x81"},
+      {"\xC3\xBF", "\xFF"},
+      {"\xE2\x82\xAC", "\x80"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(utf8ToCp1252(c.utf8), std::optional<std::string>(c.bytes)) << c.utf8;
+}
+
 }  // namespace
 }  // namespace k36
