@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "language/caption_ids.h"
@@ -56,9 +55,6 @@ CSettingsV24::CSettingsV24(const LanguageModule& module, QWidget* parent)
   m_choice->setGeometry(dlu(10, 19, 124, 13));
   m_choice->setEditable(true);
   m_choice->setInsertPolicy(QComboBox::NoInsert);
-  const auto choose = [this](const QString& text) { m_selection = portOf(text); };
-  connect(m_choice, &QComboBox::textActivated, this, choose);
-  connect(m_choice->lineEdit(), &QLineEdit::textEdited, this, choose);
 
   addLineSettings();
   addButtons();
@@ -105,18 +101,22 @@ void CSettingsV24::fillChoices() {
   m_choice->addItem(shownPort(std::string(kUsbSelection)));
   for (const std::string& port : m_offered) m_choice->addItem(shownPort(port));
   const QString selection = shownPort(m_selection);
-  int preselected = 0;
   for (int index = 0; index < m_choice->count(); ++index) {
     if (m_choice->itemText(index).startsWith(selection, Qt::CaseInsensitive)) {
-      preselected = index;
-      break;
+      m_choice->setCurrentIndex(index);
+      return;
     }
   }
-  m_choice->setCurrentIndex(preselected);
+  m_choice->setCurrentIndex(0);
+  m_choice->setEditText(selection);
+}
+
+void CSettingsV24::accept() {
+  m_selection = portOf(m_choice->currentText());
+  QDialog::accept();
 }
 
 void CSettingsV24::chooseDefault() {
-  m_selection = std::string(kUsbSelection);
   m_choice->setCurrentIndex(0);
 }
 

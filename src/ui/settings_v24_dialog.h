@@ -14,11 +14,11 @@ class QComboBox;
 
 namespace k36::ui {
 
-// Dialog 230, reused for every opening. The selection changes only when the
-// user picks an entry, types a name or presses "&Default"; preselecting an
-// entry on opening leaves it as it was. The drop-down takes a typed device
-// path too, because ports the machine does not list as hardware (a
-// pseudo-terminal, a Bluetooth serial link) can reach a stamp as well.
+// Dialog 230, reused for every opening. OK makes what the drop-down shows the
+// selection, so the user never confirms a port other than the one in view.
+// The drop-down takes a typed device path too, because ports the machine does
+// not list as hardware (a pseudo-terminal, a Bluetooth serial link) can reach
+// a stamp as well.
 class CSettingsV24 : public QDialog {
   Q_OBJECT
 
@@ -30,11 +30,15 @@ class CSettingsV24 : public QDialog {
   const std::string& selection() const { return m_selection; }
 
   // "USB" then the offered ports; the first entry that begins with the
-  // selection, ignoring case, is preselected, else "USB" is.
+  // selection, ignoring case, is preselected. A selection no entry begins
+  // with is shown as typed text; an empty one shows "USB".
   int runModal();
 
   // The dialog as port resolution and the port settings command show it.
   PortChooser chooser();
+
+ public slots:
+  void accept() override;
 
  private:
   void addLineSettings();

@@ -40,7 +40,7 @@ CTransfer::CTransfer(const LanguageModule& module, Prompter& prompter, SettingsS
     : QDialog(parent),
       m_module(module),
       m_settings(settings),
-      m_roots(std::move(roots)),
+      m_discovery(std::move(roots)),
       m_transfer(prompter, module.strings()),
       // It shows before this dialog does: over the window that opens both.
       m_portDlg(module, parent) {
@@ -93,14 +93,13 @@ void CTransfer::addControls() {
 
 int CTransfer::runModal() {
   startAfresh();
-  PortDiscovery discovery(m_roots);
-  const Resolution resolution = resolvePort(discovery, m_settings, m_portDlg.chooser());
+  const Resolution resolution = resolvePort(m_discovery, m_settings, m_portDlg.chooser());
   int result = QDialog::Rejected;
   if (resolution != Resolution::Cancelled) {
     if (resolution == Resolution::Ready)
-      portAnswered(discovery);
+      portAnswered();
     else
-      showFailure(m_module.text(kStrNotConnected), discovery.lastError());
+      showFailure(m_module.text(kStrNotConnected), m_discovery.lastError());
     result = exec();
   }
   // An image that did not go out must not go out with the next "Übertragen"
@@ -125,8 +124,8 @@ void CTransfer::startAfresh() {
   fitHeight(false);
 }
 
-void CTransfer::portAnswered(const PortDiscovery& discovery) {
-  m_transfer.setDevice(discovery.portName(), discovery.identification());
+void CTransfer::portAnswered() {
+  m_transfer.setDevice(m_discovery.portName(), m_discovery.identification());
   m_status->setText(m_module.text(kStrTransferring));
   m_start.start();
 }

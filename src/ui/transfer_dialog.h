@@ -28,10 +28,12 @@ inline constexpr int kCtlTransferStatus = 1173;
 // Below the failure line: why the user may not open the port, when that is why.
 inline constexpr const char* kTransferAccessHint = "accessHint";
 
-// Dialog 201, reused for every opening; each opening starts afresh. The
-// transfer blocks the window until it ends, so "&Abbrechen" and the close
-// box act only before it starts or after it has ended. The module, the
-// prompter and the settings must outlive the dialog.
+// Dialog 201, reused for every opening; each opening starts afresh, except
+// for the port tried last, which the port dialog offers again when no port
+// is stored: a port the user typed or picked is not lost with a failed
+// attempt. The transfer blocks the window until it ends, so "&Abbrechen" and
+// the close box act only before it starts or after it has ended. The module,
+// the prompter and the settings must outlive the dialog.
 class CTransfer : public QDialog {
   Q_OBJECT
 
@@ -54,7 +56,7 @@ class CTransfer : public QDialog {
  private:
   void addControls();
   void startAfresh();
-  void portAnswered(const PortDiscovery& discovery);
+  void portAnswered();
   void transferStep();
   void showProgress(int position);
   void showFailure(const QString& text, const std::string& portError);
@@ -62,7 +64,7 @@ class CTransfer : public QDialog {
 
   const LanguageModule& m_module;
   SettingsStore& m_settings;
-  PortRoots m_roots;
+  PortDiscovery m_discovery;
   Transfer m_transfer;
   CSettingsV24 m_portDlg;
   QTimer m_start;

@@ -129,6 +129,34 @@ TEST_F(PortResolutionTest, SilentStoredPortThenTheUserChoosesUsb) {
   EXPECT_EQ(settings.writes, Writes({{"FTDI USB", "1"}, {"Com Port", adapter}}));
 }
 
+// No port stored: the user picks an adapter whose stamp stays silent, and the
+// answering one is not plugged in yet. The next attempt, with it plugged in,
+// opens the dialog on the port tried last, and "USB" finds the answering one.
+TEST_F(PortResolutionTest, ThePortTriedLastIsOfferedWhenNoneIsStored) {
+  sim::SimOptions silentOptions;
+  silentOptions.silent = true;
+  sim::SimulatorThread silent(silentOptions);
+  ASSERT_TRUE(silent.ready()) << silent.error();
+  std::filesystem::remove(tree.port("ttyUSB0"));
+  tree.addDeviceNode("ttyUSB0", silent.slavePath());
+  std::filesystem::remove(tree.port("ttyUSB1"));
+  const std::string silentAdapter = tree.port("ttyUSB0");
+  store("1", std::nullopt);
+  dialog.answers = {silentAdapter, std::string(kUsbSelection)};
+
+  EXPECT_EQ(resolve(), Resolution::Failed);
+  EXPECT_EQ(settings.writes, Writes({{"FTDI USB", "0"}}));
+
+  tree.addDeviceNode("ttyUSB1", stamp.slavePath());
+  EXPECT_EQ(resolve(), Resolution::Ready);
+  EXPECT_EQ(discovery.portName(), adapter);
+  ASSERT_EQ(dialog.openings.size(), 2u);
+  EXPECT_EQ(dialog.openings[0].initialSelection, "USB");
+  EXPECT_EQ(dialog.openings[1].initialSelection, silentAdapter);
+  EXPECT_EQ(dialog.openings[1].offered, Names({silentAdapter, adapter}));
+  EXPECT_EQ(settings.writes, Writes({{"FTDI USB", "0"}, {"FTDI USB", "1"}, {"Com Port", adapter}}));
+}
+
 TEST_F(PortResolutionTest, WhatTheDialogOpensWithAndWhatAChoiceWrites) {
   struct Case {
     const char* name;

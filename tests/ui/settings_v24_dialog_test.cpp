@@ -35,28 +35,39 @@ class SettingsV24DialogTest : public DeviceDialogFixture {
   CSettingsV24 m_dialog{module()};
 };
 
-TEST_F(SettingsV24DialogTest, OffersUsbThenThePortsAndPreselectsByPrefixIgnoringCase) {
+// OK at once confirms what is shown, whatever the selection was: an empty one
+// shows "USB", one that no entry begins with shows as typed text.
+TEST_F(SettingsV24DialogTest, OffersUsbThenThePortsAndOkTakesWhatIsShown) {
   struct Case {
     std::string initial;
-    int shown;  // index of the preselected entry
+    int index;  // of the preselected entry
+    std::string shown;
   };
-  const Case cases[] = {{"USB", 0},      {"usb", 0}, {"/dev/ttyUSB0", 2}, {"/DEV/TTYS", 1},
-                        {"/dev/tty", 1}, {"", 0},    {"/dev/pts/7", 0},  // not offered: "USB" shown
-                        {"COM3", 0}};
+  const Case cases[] = {
+      {"USB", 0, "USB"},
+      {"usb", 0, "USB"},
+      {"/dev/ttyUSB0", 2, "/dev/ttyUSB0"},
+      {"/DEV/TTYS", 1, "/dev/ttyS0"},
+      {"/dev/tty", 1, "/dev/ttyS0"},
+      {"", 0, "USB"},
+      {"/dev/pts/7", 0, "/dev/pts/7"},  // not offered
+      {"COM3", 0, "COM3"},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.initial);
     QStringList entries;
-    int shown = -1;
-    // OK at once: the selection stays what it was, whatever entry is shown.
+    int index = -1;
+    QString shown;
     const std::optional<std::string> chosen = choose(c.initial, [&](CSettingsV24& dialog) {
       entries = entriesOf(choice());
-      shown = choice().currentIndex();
-      EXPECT_EQ(choice().currentText(), choice().itemText(c.shown));
+      index = choice().currentIndex();
+      shown = choice().currentText();
       QTest::keyClick(&dialog, Qt::Key_Return);
     });
     EXPECT_EQ(entries, QStringList({"USB", "/dev/ttyS0", "/dev/ttyUSB0"}));
-    EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(chosen, c.initial);
+    EXPECT_EQ(index, c.index);
+    EXPECT_EQ(shown.toStdString(), c.shown);
+    EXPECT_EQ(chosen, c.shown);
   }
 }
 

@@ -183,6 +183,38 @@ TEST_F(TransferDialogTest, SilentStampShowsNotConnected) {
   EXPECT_EQ(stamp.report().snapshot().telegramsAccepted, 0);
 }
 
+// No port stored: the port chosen in the port dialog stays silent. The next
+// opening offers that port again, as shown and as OK would take it.
+TEST_F(TransferDialogTest, PortDialogOffersThePortTriedLast) {
+  SimOptions silent;
+  silent.silent = true;
+  const sim::SimulatorThread& stamp = startStamp(silent);
+  m_settings.values["FTDI USB"] = "1";
+  using ShownAndTaken = std::vector<std::pair<std::string, std::string>>;
+  ShownAndTaken shownAndTaken;
+  std::string typed = stamp.slavePath();
+  const auto answer = [&](CSettingsV24& dialog) {
+    auto* choice = control<QComboBox>(dialog, kCtlPortChoice);
+    if (!typed.empty()) choice->setEditText(QString::fromStdString(typed));
+    typed.clear();
+    const std::string shown = choice->currentText().toStdString();
+    dialog.accept();
+    shownAndTaken.emplace_back(shown, dialog.selection());
+  };
+  for (int opening = 0; opening < 2; ++opening) {
+    const WhenShown<CSettingsV24> portDialog(answer);
+    Seen seen;
+    EXPECT_EQ(run(&seen), QDialog::Rejected);
+    EXPECT_EQ(seen.failure,
+              QStringLiteral("Marquetto Nicht angeschlossen / Nicht bereit / Falscher COM Port"));
+  }
+  const std::string& port = stamp.slavePath();
+  EXPECT_EQ(shownAndTaken, ShownAndTaken({{port, port}, {port, port}}));
+  EXPECT_EQ(m_settings.values["FTDI USB"], "0");
+  EXPECT_EQ(m_settings.values.count("Com Port"), 0u);
+  EXPECT_EQ(stamp.report().snapshot().identifications, 2);
+}
+
 // No port stored, serial mode: the port dialog comes at once.
 TEST_F(TransferDialogTest, CancellingThePortDialogClosesTheTransferDialogAtOnce) {
   m_settings.values["FTDI USB"] = "0";
