@@ -7,15 +7,17 @@
 #include "model/string_ids.h"
 #include "model/string_table.h"
 #include "platform/file_access.h"
+#include "platform/no_throw.h"
 #include "shared/prompter.h"
 
 namespace k36 {
 
 ExternalImageRead readExternalImage(const std::string& path, ExternalImage& image) {
   std::string content;
-  if (platform::readFile(path, content, kExternalImageSize) != platform::ReadResult::Ok) {
-    return ExternalImageRead::Unreadable;
-  }
+  const platform::ReadResult result = platform::withoutThrowing(platform::ReadResult::Failed, [&] {
+    return platform::readFile(path, content, kExternalImageSize);
+  });
+  if (result != platform::ReadResult::Ok) return ExternalImageRead::Unreadable;
   ExternalImage read{};
   std::copy(content.begin(), content.end(), read.begin());
   if (!isExternalImage(read)) return ExternalImageRead::Invalid;

@@ -9,7 +9,6 @@
 #include <cerrno>
 
 #include "platform/locked_open.h"
-#include "platform/no_throw.h"
 #include "platform/temp_file.h"
 
 namespace k36::platform {
@@ -100,24 +99,22 @@ bool folderAcceptsFiles(const std::string& path) {
 }  // namespace
 
 ReadResult readFile(const std::string& path, std::string& content, std::size_t limit) {
-  return withoutThrowing(ReadResult::Failed, [&] { return readFileLocked(path, content, limit); });
+  return readFileLocked(path, content, limit);
 }
 
 bool replaceFile(const std::string& path, std::string_view content) {
-  return withoutThrowing(false, [&] { return replaceFileLocked(path, content); });
+  return replaceFileLocked(path, content);
 }
 
 bool editFile(const std::string& path, const ContentEdit& edit) {
-  return withoutThrowing(false, [&] { return editFileLocked(path, edit); });
+  return editFileLocked(path, edit);
 }
 
 bool isWritableFile(const std::string& path) {
-  return withoutThrowing(false, [&] {
-    const UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    struct stat info {};
-    return fd.valid() && ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) &&
-           hasWriteBit(info) && folderAcceptsFiles(path);
-  });
+  const UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat info {};
+  return fd.valid() && ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) &&
+         hasWriteBit(info) && folderAcceptsFiles(path);
 }
 
 void createFolder(const std::string& path) {

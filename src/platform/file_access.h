@@ -2,7 +2,8 @@
 // file under an exclusive advisory lock for its whole duration, and every
 // write replaces the file atomically (temporary file, fsync, rename), so a
 // crash or a full disk leaves the old or the new content, never a shortened
-// file. No operation throws.
+// file. Failures come back as results; an exception (running out of memory)
+// goes on to the storage or device operation that called, which catches it.
 #pragma once
 
 #include <cstddef>

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "platform/locked_open.h"
-#include "platform/no_throw.h"
 
 namespace k36::platform {
 namespace {
@@ -34,7 +33,9 @@ bool canonicalPath(const std::string& path, std::string& canonical) {
   return true;
 }
 
-bool sameFileNoThrow(const std::string& first, const std::string& second) {
+}  // namespace
+
+bool sameFile(const std::string& first, const std::string& second) {
   if (first == second) return true;
   struct stat a {};
   struct stat b {};
@@ -44,12 +45,6 @@ bool sameFileNoThrow(const std::string& first, const std::string& second) {
   std::string canonicalSecond;
   return canonicalPath(first, canonicalFirst) && canonicalPath(second, canonicalSecond) &&
          canonicalFirst == canonicalSecond;
-}
-
-}  // namespace
-
-bool sameFile(const std::string& first, const std::string& second) {
-  return withoutThrowing(false, [&] { return sameFileNoThrow(first, second); });
 }
 
 }  // namespace k36::platform

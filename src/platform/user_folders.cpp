@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "platform/locked_open.h"
-#include "platform/no_throw.h"
 
 namespace k36::platform {
 namespace {
@@ -33,21 +32,19 @@ Folder xdgFolder(const char* variable, const char* belowHome) {
 }  // namespace
 
 Folder SystemUserFolders::appDataFolder() {
-  return withoutThrowing(Folder(), [] { return xdgFolder("XDG_DATA_HOME", "/.local/share"); });
+  return xdgFolder("XDG_DATA_HOME", "/.local/share");
 }
 
 Folder SystemUserFolders::configFolder() {
-  return withoutThrowing(Folder(), [] { return xdgFolder("XDG_CONFIG_HOME", "/.config"); });
+  return xdgFolder("XDG_CONFIG_HOME", "/.config");
 }
 
 Folder SystemUserFolders::programFolder() {
-  return withoutThrowing(Folder(), [] {
-    char buffer[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
-    if (length <= 0 || static_cast<std::size_t>(length) == sizeof buffer) return Folder();
-    const std::string folder = folderPart(std::string(buffer, static_cast<std::size_t>(length)));
-    return folder.empty() ? Folder() : Folder(folder);
-  });
+  char buffer[PATH_MAX];
+  const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+  if (length <= 0 || static_cast<std::size_t>(length) == sizeof buffer) return Folder();
+  const std::string folder = folderPart(std::string(buffer, static_cast<std::size_t>(length)));
+  return folder.empty() ? Folder() : Folder(folder);
 }
 
 }  // namespace k36::platform

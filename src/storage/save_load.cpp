@@ -77,7 +77,7 @@ bool readLines(const std::string& path, std::vector<std::string>& lines) {
 SaveLoad::~SaveLoad() = default;
 
 bool SaveLoad::emptyFile(const std::string& path) {
-  return platform::replaceFile(path, {});
+  return withoutThrowing(false, [&] { return platform::replaceFile(path, {}); });
 }
 
 bool SaveLoad::appendLine(const std::string& path, std::string_view text) {

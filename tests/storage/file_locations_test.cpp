@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <new>
 
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -73,6 +74,21 @@ TEST(FileLocations, SystemFoldersFollowTheEnvironment) {
   EXPECT_EQ(locateWorkingCopy(folders),
             dir.path() + "/.local/share/Kalvor/Marquetto K36/lines.pce");
   EXPECT_EQ(settingsFilePath(folders), dir.path() + "/conf/KALVOR/K36 Vodex easy/1.10.conf");
+}
+
+// The lookups report by result; what they throw (running out of memory) is
+// caught where storage is entered, and the location is then unknown.
+class ThrowingFolders : public platform::UserFolders {
+ public:
+  Folder appDataFolder() override { throw std::bad_alloc(); }
+  Folder configFolder() override { throw std::bad_alloc(); }
+  Folder programFolder() override { throw std::bad_alloc(); }
+};
+
+TEST(FileLocations, AFailingLookupLeavesTheLocationUnknown) {
+  ThrowingFolders folders;
+  EXPECT_EQ(locateWorkingCopy(folders), "");
+  EXPECT_EQ(settingsFilePath(folders), "");
 }
 
 }  // namespace
