@@ -41,15 +41,15 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"text", Target::TextSource, {kLineA, 3}},
-    {"time", Target::TimeSource, {kLineA, 2}},
-    {"date1", Target::Date1Source, {kLineA, 4}},
-    {"date2", Target::Date2Source, {kLineB, 1}},
-    {"numbering", Target::NumberingSource, {kLineB, 3}},
+    {"text", Target::TextSource, {Line::A, 3}},
+    {"time", Target::TimeSource, {Line::A, 2}},
+    {"date1", Target::Date1Source, {Line::A, 4}},
+    {"date2", Target::Date2Source, {Line::B, 1}},
+    {"numbering", Target::NumberingSource, {Line::B, 3}},
 };
 
 PointerPlace slotPlace(SlotRef slot) {
-  return {Target::Slot, slot.line == kLineA ? 1 : 2, slot.position, false};
+  return {Target::Slot, slot.line, slot.position, false};
 }
 
 // The full imprint's element is carried from its slot, as when a user
@@ -60,26 +60,26 @@ void hoverStep(benchmark::State& state, const Kind& kind, bool full) {
   Preview preview(strings);
   ImprintSet set(preview, strings);
   SilentPrompter prompter;
-  set.decodeLine(kLineA, full ? kFullA : kNearlyEmptyA);
-  if (full) set.decodeLine(kLineB, kFullB);
+  set.decodeLine(Line::A, full ? kFullA : kNearlyEmptyA);
+  if (full) set.decodeLine(Line::B, kFullB);
   set.rebuildLines();
   DragController drag(set, prompter, strings);
   const PaletteValues palette{"XYZ", kTime, kDate, kNumbering};
   const PointerPlace press =
-      full ? slotPlace(kind.placedAt) : PointerPlace{kind.source, 0, 0, false};
+      full ? slotPlace(kind.placedAt) : PointerPlace{kind.source, std::nullopt, 0, false};
   if (!drag.press(press, palette)) {
     state.SkipWithError("the drag did not start");
     return;
   }
-  const std::string before = set.encodeLine(kLineA) + "|" + set.encodeLine(kLineB);
-  const PointerPlace enter = slotPlace({kLineA, 1});
-  const PointerPlace leave{Target::Other, 0, 0, false};
+  const std::string before = set.encodeLine(Line::A) + "|" + set.encodeLine(Line::B);
+  const PointerPlace enter = slotPlace({Line::A, 1});
+  const PointerPlace leave{Target::Other, std::nullopt, 0, false};
   for (auto _ : state) {
     drag.hover(enter);
-    benchmark::DoNotOptimize(set.renderedLine(kLineA).data());
+    benchmark::DoNotOptimize(set.renderedLine(Line::A).data());
     drag.hover(leave);
   }
-  if (set.encodeLine(kLineA) + "|" + set.encodeLine(kLineB) != before)
+  if (set.encodeLine(Line::A) + "|" + set.encodeLine(Line::B) != before)
     state.SkipWithError("leaving the slot did not take the preview back");
   drag.cancel(false);
 }

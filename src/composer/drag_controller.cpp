@@ -45,12 +45,12 @@ void DragController::hover(const PointerPlace& place) {
   const auto slot = place.inTrashZone ? std::nullopt : slotUnder(place);
   // The line the pointer left is restored before the fit test, which must see
   // it as it really is.
-  for (int line : {kLineA, kLineB})
+  for (Line line : kLines)
     if (!slot || slot->line != line) leaveLine(line);
   if (slot) hoverSlot(*slot);
 }
 
-void DragController::leaveLine(int line) {
+void DragController::leaveLine(Line line) {
   if (m_preview.leave(line)) showFit(true);
 }
 

@@ -62,7 +62,7 @@ class DragController {
  private:
   std::optional<CarriedElement> takeFromPalette(ElementKind kind, const PaletteValues& palette);
   void hoverSlot(SlotRef slot);
-  void leaveLine(int line);
+  void leaveLine(Line line);
   void showFit(bool fits);
   ReleaseResult settle(const PointerPlace& place);
   bool returnsToTextBox(const PointerPlace& place) const;

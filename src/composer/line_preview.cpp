@@ -4,7 +4,7 @@
 namespace k36 {
 namespace {
 
-bool dropIfOnLine(std::optional<SlotRef>& mark, int line) {
+bool dropIfOnLine(std::optional<SlotRef>& mark, Line line) {
   if (!mark || mark->line != line) return false;
   mark.reset();
   return true;
@@ -19,7 +19,7 @@ bool LinePreview::unmarkOthers(SlotRef slot) {
 }
 
 bool LinePreview::reserve(SlotRef slot) {
-  auto& snapshot = m_snapshots[index(slot.line)];
+  auto& snapshot = m_snapshots[lineIndex(slot.line)];
   // The snapshot is the line record of elements that were read from records
   // or handed out by the palette, both of which read back, so decoding it
   // cannot fail.
@@ -33,8 +33,8 @@ bool LinePreview::reserve(SlotRef slot) {
   return true;
 }
 
-bool LinePreview::leave(int line) {
-  auto& snapshot = m_snapshots[index(line)];
+bool LinePreview::leave(Line line) {
+  auto& snapshot = m_snapshots[lineIndex(line)];
   const bool hadSnapshot = snapshot.has_value();
   if (snapshot) m_set.decodeLine(line, *snapshot);
   snapshot.reset();
@@ -43,8 +43,8 @@ bool LinePreview::leave(int line) {
 }
 
 void LinePreview::end() {
-  leave(kLineA);
-  leave(kLineB);
+  leave(Line::A);
+  leave(Line::B);
   m_origin.reset();
 }
 

@@ -29,13 +29,11 @@ class LinePreview {
   bool reserve(SlotRef slot);
   // Restores the line and drops its snapshot and reservation; true when a
   // preview was active on it.
-  bool leave(int line);
+  bool leave(Line line);
   // Takes back every preview and drops every mark, the origin's included.
   void end();
 
  private:
-  static std::size_t index(int line) { return line == kLineB ? 1 : 0; }
-
   ImprintSet& m_set;
   std::array<std::optional<std::string>, 2> m_snapshots;
   std::optional<SlotRef> m_origin;

@@ -24,12 +24,12 @@ enum class Target {
   Nowhere,
 };
 
-// zoneLine is 1 inside line A's zone, 2 inside line B's zone, 0 elsewhere,
-// whatever the target. A slot lies inside its own line's zone, so for a Slot
-// zoneLine names the slot's line and position (1 to 20) its place in it.
+// zoneLine names the line whose zone holds the pointer, whatever the target.
+// A slot lies inside its own line's zone, so for a Slot zoneLine names the
+// slot's line and position (1 to 20) its place in it.
 struct PointerPlace {
   Target target = Target::Nowhere;
-  int zoneLine = 0;
+  std::optional<Line> zoneLine;
   int position = 0;
   bool inTrashZone = false;
 };
@@ -37,10 +37,9 @@ struct PointerPlace {
 // The grid cell under the pointer, or nothing when the pointer is on no slot
 // of a line.
 inline std::optional<SlotRef> slotUnder(const PointerPlace& place) {
-  const bool inLine = place.zoneLine == 1 || place.zoneLine == 2;
   const bool inRange = place.position >= 1 && place.position <= kPositionsPerLine;
-  if (place.target != Target::Slot || !inLine || !inRange) return std::nullopt;
-  return SlotRef{place.zoneLine == 1 ? kLineA : kLineB, place.position};
+  if (place.target != Target::Slot || !place.zoneLine || !inRange) return std::nullopt;
+  return SlotRef{*place.zoneLine, place.position};
 }
 
 }  // namespace k36

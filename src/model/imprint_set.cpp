@@ -10,13 +10,15 @@ namespace k36 {
 ImprintSet::ImprintSet(Preview& preview, const StringTable& strings)
     : m_preview(preview), m_strings(strings) {}
 
-int ImprintSet::currentNumber() const { return leadingNumber(m_currentImprint); }
+int ImprintSet::currentNumber() const {
+  return leadingNumber(m_currentImprint);
+}
 
 std::string ImprintSet::caption() const {
   return fillPlaceholder(m_strings.text(kStrImprintCaption), displayNumber(currentNumber()));
 }
 
-LinePosition& ImprintSet::cell(int line, int position) {
+LinePosition& ImprintSet::cell(Line line, int position) {
   return m_imprint.lines[lineIndex(line)][static_cast<std::size_t>(position - 1)];
 }
 
@@ -37,13 +39,15 @@ void ImprintSet::put(SlotRef slot, ElementKind kind, std::string expression) {
   target.expression = std::move(expression);
 }
 
-void ImprintSet::clearPosition(SlotRef slot) { put(slot, ElementKind::Empty, std::string()); }
+void ImprintSet::clearPosition(SlotRef slot) {
+  put(slot, ElementKind::Empty, std::string());
+}
 
 void ImprintSet::clearAll() {
   for (auto& line : m_imprint.lines) line.fill(LinePosition{});
 }
 
-bool ImprintSet::makeRoom(int line, int target, MoveJournal& moves) {
+bool ImprintSet::makeRoom(Line line, int target, MoveJournal& moves) {
   moves.clear();
   if (cell(line, target).empty()) return true;
   auto copy = [&](int from, int to) {
@@ -63,7 +67,7 @@ bool ImprintSet::makeRoom(int line, int target, MoveJournal& moves) {
   return false;
 }
 
-void ImprintSet::undoMoves(int line, const MoveJournal& moves) {
+void ImprintSet::undoMoves(Line line, const MoveJournal& moves) {
   for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
     clearPosition({line, it->destination});
     cell(line, it->source) = it->content;

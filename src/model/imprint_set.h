@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "model/element_kind.h"
+#include "model/line.h"
 
 namespace k36 {
 
 class Preview;
 class StringTable;
-
-inline constexpr int kLineA = 0;
-inline constexpr int kLineB = 1;
 
 struct LinePosition {
   ElementKind kind = ElementKind::Empty;
@@ -34,9 +32,9 @@ struct Imprint {
   std::array<ImprintLine, 2> lines;
 };
 
-// A grid cell: line kLineA or kLineB, position 1 to 20.
+// A grid cell: line A or B, position 1 to 20.
 struct SlotRef {
-  int line = kLineA;
+  Line line = Line::A;
   int position = 1;
   bool operator==(const SlotRef& other) const {
     return line == other.line && position == other.position;
@@ -81,16 +79,16 @@ class ImprintSet {
   int currentNumber() const;
 
   const LinePosition& at(SlotRef slot) const;
-  const ImprintLine& line(int line) const { return m_imprint.lines[lineIndex(line)]; }
+  const ImprintLine& line(Line line) const { return m_imprint.lines[lineIndex(line)]; }
   // A single-use kind is available while neither line holds it.
   bool kindAvailable(ElementKind kind) const;
 
   bool unchanged() const { return m_unchanged; }
   void setUnchanged(bool unchanged) { m_unchanged = unchanged; }
 
-  const std::string& lineExpression(int line) const { return m_lineExpression[lineIndex(line)]; }
-  const std::string& renderedLine(int line) const { return m_rendered[lineIndex(line)]; }
-  int remainingChars(int line) const { return m_remaining[lineIndex(line)]; }
+  const std::string& lineExpression(Line line) const { return m_lineExpression[lineIndex(line)]; }
+  const std::string& renderedLine(Line line) const { return m_rendered[lineIndex(line)]; }
+  int remainingChars(Line line) const { return m_remaining[lineIndex(line)]; }
   bool blocksOver() const { return m_blocksOver; }
   void clearBlocksOver() { m_blocksOver = false; }
   // Why the last rebuild found an element that does not fit, for the warning label.
@@ -108,8 +106,8 @@ class ImprintSet {
                               const CarriedElement* carried = nullptr,
                               std::optional<SlotRef> reserved = std::nullopt);
 
-  bool makeRoom(int line, int target, MoveJournal& moves);
-  void undoMoves(int line, const MoveJournal& moves);
+  bool makeRoom(Line line, int target, MoveJournal& moves);
+  void undoMoves(Line line, const MoveJournal& moves);
   std::optional<CarriedElement> takeElement(SlotRef slot);
   // Places the element at the target, pushing neighbours aside; a refused or
   // undone drop puts a grid element back at its origin. The journal keeps
@@ -120,19 +118,18 @@ class ImprintSet {
   void returnToOrigin(const CarriedElement& carried);
   void clearPosition(SlotRef slot);
 
-  std::string encodeLine(int line) const;
+  std::string encodeLine(Line line) const;
   // False when the record is damaged; positions up to the damage stay decoded.
-  bool decodeLine(int line, std::string_view record);
+  bool decodeLine(Line line, std::string_view record);
   // Empties both lines without marking the imprint changed.
   void clearAll();
 
   static NavigationState navigationState(int imprint);
 
  private:
-  static std::size_t lineIndex(int line) { return line == kLineB ? 1 : 0; }
-  LinePosition& cell(int line, int position);
+  LinePosition& cell(Line line, int position);
   void put(SlotRef slot, ElementKind kind, std::string expression);
-  bool rebuildLine(int line, RebuildMode mode, const CarriedElement* carried,
+  bool rebuildLine(Line line, RebuildMode mode, const CarriedElement* carried,
                    std::optional<SlotRef> reserved, RebuildOutcome& outcome);
 
   Preview& m_preview;

@@ -23,14 +23,14 @@ RebuildOutcome ImprintSet::rebuildLines(RebuildMode mode, const CarriedElement* 
                                         std::optional<SlotRef> reserved) {
   RebuildOutcome outcome;
   m_blocksOver = false;
-  for (int line : {kLineA, kLineB}) {
+  for (Line line : kLines) {
     const bool fits = rebuildLine(line, mode, carried, reserved, outcome);
-    if (mode == RebuildMode::FitTest && !fits && line == kLineA) break;
+    if (mode == RebuildMode::FitTest && !fits && line == Line::A) break;
   }
   return outcome;
 }
 
-bool ImprintSet::rebuildLine(int line, RebuildMode mode, const CarriedElement* carried,
+bool ImprintSet::rebuildLine(Line line, RebuildMode mode, const CarriedElement* carried,
                              std::optional<SlotRef> reserved, RebuildOutcome& outcome) {
   const std::size_t index = lineIndex(line);
   std::string& expression = m_lineExpression[index];
@@ -38,7 +38,7 @@ bool ImprintSet::rebuildLine(int line, RebuildMode mode, const CarriedElement* c
   m_rendered[index].clear();
   // An empty line is never rendered below, so its block count from an earlier
   // rendering would otherwise still weigh on the other line's limit.
-  m_preview.renderLine("", line + 1);
+  m_preview.renderLine("", line);
   std::string pending;
   int pendingBlanks = 0;
   int remaining = kLineCapacity;
@@ -69,9 +69,9 @@ bool ImprintSet::rebuildLine(int line, RebuildMode mode, const CarriedElement* c
       expression += "+" + content.expression;
     pending.clear();
     pendingBlanks = 0;
-    m_rendered[index] = m_preview.renderLine(expression, line + 1);
+    m_rendered[index] = m_preview.renderLine(expression, line);
     remaining = kLineCapacity - static_cast<int>(m_rendered[index].size());
-    m_blocksOver = m_preview.blockCount(1) + m_preview.blockCount(2) > kBlockLimit;
+    m_blocksOver = m_preview.blockCount(Line::A) + m_preview.blockCount(Line::B) > kBlockLimit;
   }
   m_remaining[index] = remaining;
   return lineFits;

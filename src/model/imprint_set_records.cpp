@@ -22,7 +22,7 @@ bool hasReadableFormat(const LineEntry& entry) {
 
 }  // namespace
 
-std::string ImprintSet::encodeLine(int line) const {
+std::string ImprintSet::encodeLine(Line line) const {
   std::string record;
   for (int p = 1; p <= kPositionsPerLine; ++p) {
     const LinePosition& position = at({line, p});
@@ -33,7 +33,7 @@ std::string ImprintSet::encodeLine(int line) const {
   return record;
 }
 
-bool ImprintSet::decodeLine(int line, std::string_view record) {
+bool ImprintSet::decodeLine(Line line, std::string_view record) {
   LineRecordReader reader(record);
   int p = 1;
   const auto clearUpTo = [&](int end) {

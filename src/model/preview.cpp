@@ -109,15 +109,15 @@ Preview::Preview(const StringTable& strings) : m_strings(strings) {}
 
 Preview::~Preview() = default;
 
-std::string Preview::renderLine(std::string_view expression, int line) {
+std::string Preview::renderLine(std::string_view expression, Line line) {
   LineRenderer renderer(expression, m_strings.text(kStrTemplateLetters));
   std::string output = renderer.run();
-  (line == 1 ? m_blocksA : m_blocksB) = renderer.blocks();
+  m_blocks[lineIndex(line)] = renderer.blocks();
   return output;
 }
 
-int Preview::blockCount(int line) const {
-  return line == 1 ? m_blocksA : m_blocksB;
+int Preview::blockCount(Line line) const {
+  return m_blocks[lineIndex(line)];
 }
 
 }  // namespace k36

@@ -3,9 +3,11 @@
 // character, and counts the line's blocks.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "model/line.h"
 #include "model/string_table.h"
 
 namespace k36 {
@@ -18,15 +20,13 @@ class Preview {
   explicit Preview(const StringTable& strings);
   virtual ~Preview();
 
-  // Line 1 is line A, any other number line B. Never fails: characters that
-  // form no token are skipped without output.
-  std::string renderLine(std::string_view expression, int line);
-  int blockCount(int line) const;
+  // Never fails: characters that form no token are skipped without output.
+  std::string renderLine(std::string_view expression, Line line);
+  int blockCount(Line line) const;
 
  private:
   const StringTable& m_strings;
-  int m_blocksA = 0;
-  int m_blocksB = 0;
+  std::array<int, 2> m_blocks{};
 };
 
 }  // namespace k36

@@ -70,7 +70,7 @@ bool imprintLoads(ImprintSet& scratch, const std::vector<std::string>& sections,
 // A store into the working copy that failed leaves the edits only on the
 // screen; Save As is then the user's way to keep them, so they go in.
 void putShownImprint(const ImprintSet& set, std::vector<std::string>& sections) {
-  for (int line : {kLineA, kLineB}) {
+  for (Line line : kLines) {
     const std::string text = storedSectionLine(set, line);
     const std::string key = SaveLoad::sectionKey(text);
     for (std::string& section : sections) {

@@ -12,8 +12,8 @@
 namespace k36 {
 namespace {
 
-std::string sectionName(const std::string& imprint, int line) {
-  return imprint + (line == kLineA ? "A" : "B");
+std::string sectionName(const std::string& imprint, Line line) {
+  return imprint + lineLetter(line);
 }
 
 }  // namespace
@@ -54,8 +54,8 @@ bool WorkingCopy::isOpened(FileCheckResult result) {
 
 bool decodeImprintSections(ImprintSet& set, const std::string& lineA, const std::string& lineB) {
   // A section that is missing reads as the empty text, which no section line is.
-  return !lineA.empty() && set.decodeLine(kLineA, SaveLoad::sectionRecord(lineA)) &&
-         !lineB.empty() && set.decodeLine(kLineB, SaveLoad::sectionRecord(lineB));
+  return !lineA.empty() && set.decodeLine(Line::A, SaveLoad::sectionRecord(lineA)) &&
+         !lineB.empty() && set.decodeLine(Line::B, SaveLoad::sectionRecord(lineB));
 }
 
 std::string WorkingCopy::sectionLine(const std::string& key) {
@@ -65,8 +65,8 @@ std::string WorkingCopy::sectionLine(const std::string& key) {
 bool WorkingCopy::loadImprint(ImprintSet& set, int imprint) {
   set.clearBlocksOver();
   const std::string number = std::to_string(imprint);
-  if (!decodeImprintSections(set, sectionLine(sectionName(number, kLineA)),
-                             sectionLine(sectionName(number, kLineB))))
+  if (!decodeImprintSections(set, sectionLine(sectionName(number, Line::A)),
+                             sectionLine(sectionName(number, Line::B))))
     return false;
   set.setCurrentImprint(number);
   set.setUnchanged(true);
@@ -74,14 +74,14 @@ bool WorkingCopy::loadImprint(ImprintSet& set, int imprint) {
   return true;
 }
 
-std::string storedSectionLine(const ImprintSet& set, int line) {
+std::string storedSectionLine(const ImprintSet& set, Line line) {
   return "[" + sectionName(set.currentImprint(), line) + "]" + set.encodeLine(line);
 }
 
 bool WorkingCopy::storeImprint(ImprintSet& set) {
   const bool stored = platform::withoutThrowing(false, [&] {
     std::vector<LineReplacement> lines;
-    for (int line : {kLineA, kLineB})
+    for (Line line : kLines)
       lines.push_back({m_file.findSection(m_path, sectionName(set.currentImprint(), line)),
                        storedSectionLine(set, line)});
     return m_file.replaceLines(m_path, lines) == 0;
@@ -143,14 +143,14 @@ bool WorkingCopy::keepDamagedCopy() {
 // False also when the copy cannot be read: every lookup then fails.
 bool WorkingCopy::holdsEverySection() {
   for (int imprint = 1; imprint <= kImprintCount; ++imprint)
-    for (int line : {kLineA, kLineB})
+    for (Line line : kLines)
       if (m_file.findSection(m_path, sectionName(std::to_string(imprint), line)) < 0) return false;
   return true;
 }
 
 bool WorkingCopy::emptyImprint(int imprint) {
   std::vector<LineReplacement> lines;
-  for (int line : {kLineA, kLineB}) {
+  for (Line line : kLines) {
     const std::string key = sectionName(std::to_string(imprint), line);
     lines.push_back({m_file.findSection(m_path, key), "[" + key + "]"});
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/line.h"
 #include "shared/prompter.h"
 #include "storage/save_load.h"
 
@@ -26,7 +27,7 @@ inline constexpr std::string_view kDamagedCopySuffix = ".damaged";
 bool decodeImprintSections(ImprintSet& set, const std::string& lineA, const std::string& lineB);
 
 // The current imprint's line as its section line, "[1A]" and the record.
-std::string storedSectionLine(const ImprintSet& set, int line);
+std::string storedSectionLine(const ImprintSet& set, Line line);
 
 enum class NavigationResult {
   Moved,         // the other imprint is current

@@ -114,11 +114,12 @@ void ComposerGrid::buildGrid() {
   m_warning->hide();
   addLabel(kCtlBlankGridLabel, dlu(350, 87, 59, 9), QString());
   addLabel(kCtlBlankTrashLabel, dlu(301, 182, 174, 20), QString());
-  for (int line : {kLineA, kLineB}) {
-    const int first = line == kLineA ? kCtlFirstSlotA : kCtlFirstSlotB;
+  for (Line line : kLines) {
+    const int first = line == Line::A ? kCtlFirstSlotA : kCtlFirstSlotB;
     for (int k = 0; k < kPositionsPerLine; ++k) {
-      const QRect rect = dlu(kSlotLeft + kSlotSpacing * k, kSlotTop[line], kSlotSize, kSlotSize);
-      m_slots[line][k] = addIcon(first + k, rect, kindNumber(ElementKind::Empty));
+      const QRect rect =
+          dlu(kSlotLeft + kSlotSpacing * k, kSlotTop[lineIndex(line)], kSlotSize, kSlotSize);
+      m_slots[lineIndex(line)][k] = addIcon(first + k, rect, kindNumber(ElementKind::Empty));
     }
   }
   QLabel* captionA = addLabel(kCtlRemainingCaptionA, dlu(35, 130, 85, 8),
@@ -218,7 +219,7 @@ QPushButton* ComposerGrid::button(int control) const {
 }
 
 void ComposerGrid::showSlotIcon(SlotRef slot, int icon) {
-  QLabel* label = m_slots[slot.line == kLineB ? 1 : 0][static_cast<std::size_t>(slot.position - 1)];
+  QLabel* label = m_slots[lineIndex(slot.line)][static_cast<std::size_t>(slot.position - 1)];
   const QPixmap pixmap = m_module.pixmap(icon, kIconPixels);
   if (label->pixmap().cacheKey() != pixmap.cacheKey()) label->setPixmap(pixmap);
 }
@@ -234,8 +235,8 @@ void ComposerGrid::showWarning(bool visible, const QString& text) {
 }
 
 void ComposerGrid::showLines(const ImprintSet& set) {
-  for (int line : {kLineA, kLineB}) {
-    const std::size_t index = line == kLineB ? 1 : 0;
+  for (Line line : kLines) {
+    const std::size_t index = lineIndex(line);
     m_remaining[index]->setText(QString::number(set.remainingChars(line)));
     // The label has no buddy, so it takes no mnemonic: a "&" shows as printed.
     m_previews[index]->setText(fromCp1252(set.renderedLine(line)));

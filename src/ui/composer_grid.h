@@ -81,8 +81,8 @@ class ComposerGrid : public QWidget {
   QPushButton* addButton(int control, QRect rect, int icon, int tooltip);
   void registerControl(QWidget* widget, int control);
   int controlOf(const QWidget* widget) const;
-  int zoneLineAt(QPoint point) const;
-  QRect lineZone(int line) const;
+  std::optional<Line> zoneLineAt(QPoint point) const;
+  QRect lineZone(Line line) const;
 
   const LanguageModule& m_module;
   std::map<const QWidget*, int> m_controls;

@@ -60,14 +60,14 @@ QRect ComposerGrid::controlRectAt(QPoint point) const {
   return child ? child->geometry() : QRect();
 }
 
-int ComposerGrid::zoneLineAt(QPoint point) const {
-  if (lineZone(kLineA).contains(point, true)) return 1;
-  if (lineZone(kLineB).contains(point, true)) return 2;
-  return 0;
+std::optional<Line> ComposerGrid::zoneLineAt(QPoint point) const {
+  for (Line line : kLines)
+    if (lineZone(line).contains(point, true)) return line;
+  return std::nullopt;
 }
 
-QRect ComposerGrid::lineZone(int line) const {
-  const auto& cells = m_slots[line == kLineB ? 1 : 0];
+QRect ComposerGrid::lineZone(Line line) const {
+  const auto& cells = m_slots[lineIndex(line)];
   return cells.front()->geometry().united(cells.back()->geometry());
 }
 

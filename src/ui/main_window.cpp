@@ -76,7 +76,7 @@ CMyK36VodexDlg::~CMyK36VodexDlg() {
 }
 
 void CMyK36VodexDlg::showSlots() {
-  for (int line : {kLineA, kLineB})
+  for (Line line : kLines)
     for (int position = 1; position <= kPositionsPerLine; ++position) {
       const SlotRef slot{line, position};
       m_grid->showSlotIcon(slot, m_drag.slotIcon(slot));

@@ -17,14 +17,14 @@ inline const std::string kTime = "h1+h2+\":\"+m1+m2";
 inline const std::string kDate = "d1+d2+\".\"+mo1+mo2+\".\"+y1+y2+y3+y4";
 inline const std::string kNumbering = "n3+n4+n5+n6+n7+n8";
 
-inline PointerPlace slotPlace(int line, int position) {
-  return {Target::Slot, line == kLineA ? 1 : 2, position, false};
+inline PointerPlace slotPlace(Line line, int position) {
+  return {Target::Slot, line, position, false};
 }
-inline PointerPlace placeOn(Target target, int zoneLine = 0) {
+inline PointerPlace placeOn(Target target, std::optional<Line> zoneLine = std::nullopt) {
   return {target, zoneLine, 0, false};
 }
 inline PointerPlace trashPlace() {
-  return {Target::Other, 0, 0, true};
+  return {Target::Other, std::nullopt, 0, true};
 }
 
 class ComposerTest : public ::testing::Test {
@@ -34,13 +34,13 @@ class ComposerTest : public ::testing::Test {
   ImprintSet set{preview, strings};
 
   // Puts a line record into the imprint as loading does: unchanged stays 1.
-  void load(int line, const std::string& record) {
+  void load(Line line, const std::string& record) {
     ASSERT_TRUE(set.decodeLine(line, record)) << record;
     set.rebuildLines();
   }
   // One letter per slot: '.' empty, 'X' text, 'H' time, 'D' date 1, 'E' date 2,
   // 'N' numbering.
-  std::string kinds(int line) const {
+  std::string kinds(Line line) const {
     std::string map;
     for (const LinePosition& p : set.line(line)) map += letterFor(kindNumber(p.kind));
     return map;

@@ -18,7 +18,7 @@ class ContextMenuTest : public test::ComposerTest {
 };
 
 TEST_F(ContextMenuTest, EntryDependsOnThePlaceUnderThePointer) {
-  load(kLineB, "#3#156#" + kTime + "#4#162#\"A\"");
+  load(Line::B, "#3#156#" + kTime + "#4#162#\"A\"");
   struct Case {
     const char* name;
     PointerPlace place;
@@ -32,11 +32,11 @@ TEST_F(ContextMenuTest, EntryDependsOnThePlaceUnderThePointer) {
       {"date 1 source", placeOn(Target::Date1Source), 123, 41004, true, 0},
       {"date 2 source", placeOn(Target::Date2Source), 123, 41005, true, 0},
       {"numbering source", placeOn(Target::NumberingSource), 124, 41006, true, 0},
-      {"slot with a time", slotPlace(kLineB, 3), 128, 41012, true, 221},
-      {"slot with a text", slotPlace(kLineB, 4), 128, 41012, true, 147},
-      {"empty slot", slotPlace(kLineB, 5), 128, 41012, false, 0},
+      {"slot with a time", slotPlace(Line::B, 3), 128, 41012, true, 221},
+      {"slot with a text", slotPlace(Line::B, 4), 128, 41012, true, 147},
+      {"empty slot", slotPlace(Line::B, 5), 128, 41012, false, 0},
       {"grid box", placeOn(Target::GridBox), 128, 41012, false, 0},
-      {"between slots", placeOn(Target::Other, 2), 0, 0, false, 0},
+      {"between slots", placeOn(Target::Other, Line::B), 0, 0, false, 0},
       {"text box", placeOn(Target::TextBox), 0, 0, false, 0},
       {"nowhere", placeOn(Target::Nowhere), 0, 0, false, 0},
   };
@@ -49,27 +49,27 @@ TEST_F(ContextMenuTest, EntryDependsOnThePlaceUnderThePointer) {
     EXPECT_EQ(entry->enabled, c.enabled) << c.name;
     EXPECT_EQ(entry->highlight ? entry->highlight->icon : 0, c.highlightIcon) << c.name;
     if (entry->highlight) {
-      EXPECT_EQ(entry->highlight->slot, (SlotRef{kLineB, c.place.position})) << c.name;
+      EXPECT_EQ(entry->highlight->slot, (SlotRef{Line::B, c.place.position})) << c.name;
     }
   }
 }
 
 TEST_F(ContextMenuTest, NoMenuWhileDragging) {
-  load(kLineA, "#1#162#\"A\"");
-  for (const PointerPlace& place : {placeOn(Target::TimeSource), slotPlace(kLineA, 1)})
+  load(Line::A, "#1#162#\"A\"");
+  for (const PointerPlace& place : {placeOn(Target::TimeSource), slotPlace(Line::A, 1)})
     EXPECT_FALSE(menu.open(place, true));
 }
 
 TEST_F(ContextMenuTest, ClearPositionEmptiesTheSubjectAndFreesItsKind) {
-  load(kLineB, "#3#156#" + kTime);
-  ASSERT_EQ(set.remainingChars(kLineB), 13);
-  ASSERT_TRUE(menu.open(slotPlace(kLineB, 3), false));
+  load(Line::B, "#3#156#" + kTime);
+  ASSERT_EQ(set.remainingChars(Line::B), 13);
+  ASSERT_TRUE(menu.open(slotPlace(Line::B, 3), false));
   const CommandAction action = menu.command(kCmdClearPosition);
   EXPECT_TRUE(action.redraw);
   EXPECT_EQ(action.dialog, PropertyDialog::None);
-  EXPECT_EQ(set.encodeLine(kLineB), "");
+  EXPECT_EQ(set.encodeLine(Line::B), "");
   EXPECT_TRUE(set.kindAvailable(ElementKind::Time));
-  EXPECT_EQ(set.remainingChars(kLineB), 20);
+  EXPECT_EQ(set.remainingChars(Line::B), 20);
   EXPECT_FALSE(set.unchanged());
 
   // The subject is used once.
@@ -79,12 +79,12 @@ TEST_F(ContextMenuTest, ClearPositionEmptiesTheSubjectAndFreesItsKind) {
 }
 
 TEST_F(ContextMenuTest, GreyedClearPositionHasNoSubject) {
-  load(kLineA, "#1#162#\"A\"");
-  ASSERT_TRUE(menu.open(slotPlace(kLineA, 1), false));
+  load(Line::A, "#1#162#\"A\"");
+  ASSERT_TRUE(menu.open(slotPlace(Line::A, 1), false));
   // A later menu on an empty slot replaces the subject.
-  ASSERT_TRUE(menu.open(slotPlace(kLineA, 2), false));
+  ASSERT_TRUE(menu.open(slotPlace(Line::A, 2), false));
   EXPECT_FALSE(menu.command(kCmdClearPosition).redraw);
-  EXPECT_EQ(set.encodeLine(kLineA), "#1#162#\"A\"");
+  EXPECT_EQ(set.encodeLine(Line::A), "#1#162#\"A\"");
   EXPECT_TRUE(set.unchanged());
 }
 

@@ -27,24 +27,24 @@ class DragControllerTest : public test::ComposerTest {
 
   bool press(const PointerPlace& place) { return drag.press(place, palette); }
   // The icons of a line's slots, one letter each as kinds() writes them.
-  std::string icons(int line) const {
+  std::string icons(Line line) const {
     std::string map;
     for (int p = 1; p <= kPositionsPerLine; ++p) map += letterFor(drag.slotIcon({line, p}));
     return map;
   }
-  std::string records() const { return set.encodeLine(kLineA) + "|" + set.encodeLine(kLineB); }
+  std::string records() const { return set.encodeLine(Line::A) + "|" + set.encodeLine(Line::B); }
 };
 
 TEST_F(DragControllerTest, PressStartsOnlyOnAFilledSlotOrASourceWithAnElement) {
-  load(kLineA, "#2#162#\"A\"");
+  load(Line::A, "#2#162#\"A\"");
   struct Case {
     const char* name;
     PointerPlace place;
     const char* textBox;
     bool starts;
   } cases[] = {
-      {"filled slot", slotPlace(kLineA, 2), "ABC", true},
-      {"empty slot", slotPlace(kLineA, 3), "ABC", false},
+      {"filled slot", slotPlace(Line::A, 2), "ABC", true},
+      {"empty slot", slotPlace(Line::A, 3), "ABC", false},
       {"text source", placeOn(Target::TextSource), " A", true},
       {"empty text box", placeOn(Target::TextSource), "", false},
       {"blanks alone", placeOn(Target::TextSource), "   ", false},
@@ -53,8 +53,8 @@ TEST_F(DragControllerTest, PressStartsOnlyOnAFilledSlotOrASourceWithAnElement) {
       {"date 2 source", placeOn(Target::Date2Source), "", true},
       {"numbering source", placeOn(Target::NumberingSource), "", true},
       {"text box", placeOn(Target::TextBox), "ABC", false},
-      {"grid box", placeOn(Target::GridBox, 1), "ABC", false},
-      {"between slots", placeOn(Target::Other, 1), "ABC", false},
+      {"grid box", placeOn(Target::GridBox, Line::A), "ABC", false},
+      {"between slots", placeOn(Target::Other, Line::A), "ABC", false},
       {"nowhere", placeOn(Target::Nowhere), "ABC", false},
   };
   const std::string before = records();
@@ -82,7 +82,7 @@ TEST_F(DragControllerTest, PlacedSingleUseKindIsInactiveInThePalette) {
   };
   for (const Case& c : cases) {
     prompter.messages.clear();
-    load(kLineB, c.record);
+    load(Line::B, c.record);
     EXPECT_FALSE(press(placeOn(c.source))) << c.record;
     EXPECT_FALSE(drag.active());
     ASSERT_EQ(prompter.messages.size(), 1u) << c.record;
@@ -91,7 +91,7 @@ TEST_F(DragControllerTest, PlacedSingleUseKindIsInactiveInThePalette) {
     EXPECT_EQ(prompter.messages[0].title, "K36 Vodex easy");
 
     // Once the element is gone, the source hands out its kind again.
-    set.clearPosition({kLineB, 4});
+    set.clearPosition({Line::B, 4});
     EXPECT_TRUE(press(placeOn(c.source))) << c.record;
     drag.cancel(false);
     EXPECT_EQ(prompter.messages.size(), 1u);
@@ -99,41 +99,41 @@ TEST_F(DragControllerTest, PlacedSingleUseKindIsInactiveInThePalette) {
 }
 
 TEST_F(DragControllerTest, PressOnASlotCarriesItsElementAndMarksTheOrigin) {
-  load(kLineA, "#3#156#" + kTime);
-  ASSERT_TRUE(press(slotPlace(kLineA, 3)));
-  EXPECT_EQ(kinds(kLineA), "....................");
-  EXPECT_EQ(icons(kLineA), ".._.................");
+  load(Line::A, "#3#156#" + kTime);
+  ASSERT_TRUE(press(slotPlace(Line::A, 3)));
+  EXPECT_EQ(kinds(Line::A), "....................");
+  EXPECT_EQ(icons(Line::A), ".._.................");
   EXPECT_TRUE(set.kindAvailable(ElementKind::Time));
   EXPECT_EQ(drag.trashIcon(), DragController::kTrashIcon);
 
   // Working on another line leaves the origin marked; working on the origin's
   // line takes the mark away.
-  drag.hover(slotPlace(kLineB, 1));
-  EXPECT_EQ(icons(kLineA), ".._.................");
-  drag.hover(slotPlace(kLineA, 6));
-  EXPECT_EQ(icons(kLineA), "....._..............");
-  EXPECT_EQ(icons(kLineB), "....................");
+  drag.hover(slotPlace(Line::B, 1));
+  EXPECT_EQ(icons(Line::A), ".._.................");
+  drag.hover(slotPlace(Line::A, 6));
+  EXPECT_EQ(icons(Line::A), "....._..............");
+  EXPECT_EQ(icons(Line::B), "....................");
 }
 
 TEST_F(DragControllerTest, DropFromThePalettePlacesTheElement) {
   ASSERT_TRUE(press(placeOn(Target::TimeSource)));
-  drag.hover(slotPlace(kLineA, 5));
-  EXPECT_EQ(icons(kLineA), "...._...............");
+  drag.hover(slotPlace(Line::A, 5));
+  EXPECT_EQ(icons(Line::A), "...._...............");
   EXPECT_EQ(drag.cursor(), DragController::kCursorFits);
-  const ReleaseResult result = drag.release(slotPlace(kLineA, 5));
+  const ReleaseResult result = drag.release(slotPlace(Line::A, 5));
   EXPECT_EQ(result.action, ReleaseAction::Redraw);
-  EXPECT_EQ(set.encodeLine(kLineA), "#5#156#" + kTime);
-  EXPECT_EQ(icons(kLineA), "....H...............");
+  EXPECT_EQ(set.encodeLine(Line::A), "#5#156#" + kTime);
+  EXPECT_EQ(icons(Line::A), "....H...............");
   EXPECT_FALSE(set.kindAvailable(ElementKind::Time));
   EXPECT_FALSE(set.unchanged());
-  EXPECT_EQ(set.remainingChars(kLineA), 11);
+  EXPECT_EQ(set.remainingChars(Line::A), 11);
   EXPECT_FALSE(drag.active());
   EXPECT_EQ(drag.cursor(), DragController::kCursorNormal);
 }
 
 TEST_F(DragControllerTest, GridElementReleasedOffTheSlotsGoesBackToItsOrigin) {
-  load(kLineA, kXyz);
-  load(kLineB, "#2#156#" + kTime);
+  load(Line::A, kXyz);
+  load(Line::B, "#2#156#" + kTime);
   const std::string before = records();
   struct Case {
     const char* name;
@@ -141,52 +141,52 @@ TEST_F(DragControllerTest, GridElementReleasedOffTheSlotsGoesBackToItsOrigin) {
   } cases[] = {
       {"outside both lines", placeOn(Target::Other)},
       {"no control", placeOn(Target::Nowhere)},
-      {"between slots of line A", placeOn(Target::GridBox, 1)},
-      {"between slots of line B", placeOn(Target::Other, 2)},
-      {"trash zone but no control", {Target::Nowhere, 0, 0, true}},
+      {"between slots of line A", placeOn(Target::GridBox, Line::A)},
+      {"between slots of line B", placeOn(Target::Other, Line::B)},
+      {"trash zone but no control", {Target::Nowhere, std::nullopt, 0, true}},
       {"a time on the text box", placeOn(Target::TextBox)},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(press(slotPlace(kLineB, 2))) << c.name;
-    drag.hover(slotPlace(kLineA, 2));  // a preview that the release must take back
+    ASSERT_TRUE(press(slotPlace(Line::B, 2))) << c.name;
+    drag.hover(slotPlace(Line::A, 2));  // a preview that the release must take back
     EXPECT_EQ(drag.release(c.place).action, ReleaseAction::Redraw) << c.name;
     EXPECT_EQ(records(), before) << c.name;
-    EXPECT_EQ(icons(kLineB), ".H..................") << c.name;
+    EXPECT_EQ(icons(Line::B), ".H..................") << c.name;
     EXPECT_EQ(drag.trashIcon(), DragController::kTrashIcon) << c.name;
     EXPECT_TRUE(set.unchanged()) << c.name;
   }
 }
 
 TEST_F(DragControllerTest, TrashDiscardsTheElementAndFreesItsKind) {
-  load(kLineA, "#3#156#" + kTime + "#4#162#\"A\"");
-  ASSERT_TRUE(press(slotPlace(kLineA, 3)));
+  load(Line::A, "#3#156#" + kTime + "#4#162#\"A\"");
+  ASSERT_TRUE(press(slotPlace(Line::A, 3)));
   drag.hover(trashPlace());
   EXPECT_EQ(drag.trashIcon(), DragController::kTrashOpenIcon);
   EXPECT_EQ(drag.release(trashPlace()).action, ReleaseAction::Redraw);
-  EXPECT_EQ(set.encodeLine(kLineA), "#4#162#\"A\"");
+  EXPECT_EQ(set.encodeLine(Line::A), "#4#162#\"A\"");
   EXPECT_TRUE(set.kindAvailable(ElementKind::Time));
   EXPECT_FALSE(set.unchanged());
   EXPECT_EQ(drag.trashIcon(), DragController::kTrashIcon);
-  EXPECT_EQ(icons(kLineA), "...X................");
+  EXPECT_EQ(icons(Line::A), "...X................");
 }
 
 TEST_F(DragControllerTest, GridTextDroppedOnTheTextBoxLeavesTheGrid) {
-  load(kLineA, "#2#162#\"AB C\"#5#162#\"D\"");
-  ASSERT_TRUE(press(slotPlace(kLineA, 2)));
+  load(Line::A, "#2#162#\"AB C\"#5#162#\"D\"");
+  ASSERT_TRUE(press(slotPlace(Line::A, 2)));
   const ReleaseResult result = drag.release(placeOn(Target::TextBox));
   EXPECT_EQ(result.action, ReleaseAction::PutInTextBox);
   EXPECT_EQ(result.text, "AB C");
-  EXPECT_EQ(set.encodeLine(kLineA), "#5#162#\"D\"");
+  EXPECT_EQ(set.encodeLine(Line::A), "#5#162#\"D\"");
   EXPECT_FALSE(set.unchanged());
 }
 
 TEST_F(DragControllerTest, TextTheBoxCannotHoldGoesBackToItsOrigin) {
   // Longer than the box, as a file made elsewhere may hold.
   const std::string record = "#1#162#\"ABCDEFGHIJKLMNOPQRSTU\"";
-  load(kLineA, record);
-  ASSERT_TRUE(press(slotPlace(kLineA, 1)));
+  load(Line::A, record);
+  ASSERT_TRUE(press(slotPlace(Line::A, 1)));
   EXPECT_EQ(drag.release(placeOn(Target::TextBox)).action, ReleaseAction::Redraw);
-  EXPECT_EQ(set.encodeLine(kLineA), record);
+  EXPECT_EQ(set.encodeLine(Line::A), record);
 }
 
 TEST_F(DragControllerTest, PaletteTextDroppedOnTheTextBoxIsDropped) {
@@ -197,11 +197,11 @@ TEST_F(DragControllerTest, PaletteTextDroppedOnTheTextBoxIsDropped) {
 }
 
 TEST_F(DragControllerTest, PaletteElementReleasedBetweenSlotsChangesNothing) {
-  load(kLineA, "#2#162#\"A\"");
+  load(Line::A, "#2#162#\"A\"");
   ASSERT_TRUE(press(placeOn(Target::NumberingSource)));
-  drag.hover(slotPlace(kLineA, 2));
-  drag.hover(placeOn(Target::GridBox, 1));
-  drag.release(placeOn(Target::GridBox, 1));
+  drag.hover(slotPlace(Line::A, 2));
+  drag.hover(placeOn(Target::GridBox, Line::A));
+  drag.release(placeOn(Target::GridBox, Line::A));
   EXPECT_EQ(records(), "#2#162#\"A\"|");
   EXPECT_TRUE(set.unchanged());
   EXPECT_TRUE(set.kindAvailable(ElementKind::Numbering));
@@ -212,87 +212,87 @@ TEST_F(DragControllerTest, HoverShiftsNeighboursAndLeavingRestoresTheLineExactly
     const char* name;
     PointerPlace away;
   } cases[] = {
-      {"between slots", placeOn(Target::GridBox, 1)},
+      {"between slots", placeOn(Target::GridBox, Line::A)},
       {"outside the lines", placeOn(Target::Other)},
       {"off the window", placeOn(Target::Nowhere)},
       {"the trash", trashPlace()},
-      {"a slot of the other line", slotPlace(kLineB, 4)},
+      {"a slot of the other line", slotPlace(Line::B, 4)},
   };
   for (const Case& c : cases) {
-    load(kLineA, kXyz + "#5#162#\"W\"");
-    const std::string before = set.encodeLine(kLineA);
+    load(Line::A, kXyz + "#5#162#\"W\"");
+    const std::string before = set.encodeLine(Line::A);
     ASSERT_TRUE(press(placeOn(Target::TimeSource)));
-    drag.hover(slotPlace(kLineA, 2));
-    EXPECT_EQ(icons(kLineA), "X_XXX...............") << c.name;
-    EXPECT_EQ(set.encodeLine(kLineA),
+    drag.hover(slotPlace(Line::A, 2));
+    EXPECT_EQ(icons(Line::A), "X_XXX...............") << c.name;
+    EXPECT_EQ(set.encodeLine(Line::A),
               "#1#162#\"X\"#2#162#\"Y\"#3#162#\"Y\"#4#162#\"Z\"#5#162#\"W\"")
         << c.name;
     drag.hover(c.away);
-    EXPECT_EQ(set.encodeLine(kLineA), before) << c.name;
-    EXPECT_EQ(icons(kLineA), "XXX.X...............") << c.name;
+    EXPECT_EQ(set.encodeLine(Line::A), before) << c.name;
+    EXPECT_EQ(icons(Line::A), "XXX.X...............") << c.name;
     drag.cancel(false);
-    EXPECT_EQ(set.encodeLine(kLineA), before) << c.name;
+    EXPECT_EQ(set.encodeLine(Line::A), before) << c.name;
   }
 }
 
 TEST_F(DragControllerTest, HoverFromSlotToSlotStartsFromTheLineAsItWas) {
-  load(kLineA, kXyz);
+  load(Line::A, kXyz);
   ASSERT_TRUE(press(placeOn(Target::TextSource)));
-  drag.hover(slotPlace(kLineA, 1));
-  EXPECT_EQ(icons(kLineA), "_XXX................");
-  drag.hover(slotPlace(kLineA, 3));
-  EXPECT_EQ(icons(kLineA), "XX_X................");
-  drag.hover(slotPlace(kLineA, 6));
-  EXPECT_EQ(icons(kLineA), "XXX.._..............");
-  drag.release(slotPlace(kLineA, 3));
-  EXPECT_EQ(set.encodeLine(kLineA), "#1#162#\"X\"#2#162#\"Y\"#3#162#\"ABC\"#4#162#\"Z\"");
-  EXPECT_EQ(icons(kLineA), "XXXX................");
+  drag.hover(slotPlace(Line::A, 1));
+  EXPECT_EQ(icons(Line::A), "_XXX................");
+  drag.hover(slotPlace(Line::A, 3));
+  EXPECT_EQ(icons(Line::A), "XX_X................");
+  drag.hover(slotPlace(Line::A, 6));
+  EXPECT_EQ(icons(Line::A), "XXX.._..............");
+  drag.release(slotPlace(Line::A, 3));
+  EXPECT_EQ(set.encodeLine(Line::A), "#1#162#\"X\"#2#162#\"Y\"#3#162#\"ABC\"#4#162#\"Z\"");
+  EXPECT_EQ(icons(Line::A), "XXXX................");
 }
 
 TEST_F(DragControllerTest, GridElementMovedOntoAnOccupiedSlotOfItsLine) {
-  load(kLineA, kXyz);
-  ASSERT_TRUE(press(slotPlace(kLineA, 3)));
-  drag.hover(slotPlace(kLineA, 1));
-  EXPECT_EQ(icons(kLineA), "_XX.................");
-  drag.release(slotPlace(kLineA, 1));
-  EXPECT_EQ(set.encodeLine(kLineA), "#1#162#\"Z\"#2#162#\"X\"#3#162#\"Y\"");
+  load(Line::A, kXyz);
+  ASSERT_TRUE(press(slotPlace(Line::A, 3)));
+  drag.hover(slotPlace(Line::A, 1));
+  EXPECT_EQ(icons(Line::A), "_XX.................");
+  drag.release(slotPlace(Line::A, 1));
+  EXPECT_EQ(set.encodeLine(Line::A), "#1#162#\"Z\"#2#162#\"X\"#3#162#\"Y\"");
 }
 
 TEST_F(DragControllerTest, TooWideHoverWarnsAndTheReleaseLeavesTheImprintAsBefore) {
-  load(kLineA, kLong);
-  load(kLineB, "#1#156#" + kTime);
+  load(Line::A, kLong);
+  load(Line::B, "#1#156#" + kTime);
   const std::string before = records();
-  ASSERT_TRUE(press(slotPlace(kLineB, 1)));
-  drag.hover(slotPlace(kLineA, 2));
+  ASSERT_TRUE(press(slotPlace(Line::B, 1)));
+  drag.hover(slotPlace(Line::A, 2));
   EXPECT_TRUE(drag.warningVisible());
   EXPECT_EQ(drag.warningText(), "Zu Viele Zeichen");
   EXPECT_EQ(drag.cursor(), DragController::kCursorNoFit);
-  EXPECT_EQ(icons(kLineA), "X_..................");
+  EXPECT_EQ(icons(Line::A), "X_..................");
 
   // A slot where it fits takes the warning away again.
-  drag.hover(slotPlace(kLineB, 5));
+  drag.hover(slotPlace(Line::B, 5));
   EXPECT_FALSE(drag.warningVisible());
   EXPECT_EQ(drag.cursor(), DragController::kCursorFits);
 
-  drag.hover(slotPlace(kLineA, 2));
+  drag.hover(slotPlace(Line::A, 2));
   EXPECT_TRUE(drag.warningVisible());
-  drag.release(slotPlace(kLineA, 2));
+  drag.release(slotPlace(Line::A, 2));
   EXPECT_EQ(records(), before);
   EXPECT_FALSE(drag.warningVisible());
   EXPECT_EQ(drag.cursor(), DragController::kCursorNormal);
-  EXPECT_EQ(set.remainingChars(kLineA), 4);
+  EXPECT_EQ(set.remainingChars(Line::A), 4);
 }
 
 TEST_F(DragControllerTest, FullLineShowsNoPlaceholderAndRefusesTheDrop) {
   std::string full;
   for (int p = 1; p <= kPositionsPerLine; ++p) full += "#" + std::to_string(p) + "#162#\" \"";
-  load(kLineA, full);
-  load(kLineB, "#1#156#" + kTime);
+  load(Line::A, full);
+  load(Line::B, "#1#156#" + kTime);
   const std::string before = records();
-  ASSERT_TRUE(press(slotPlace(kLineB, 1)));
-  drag.hover(slotPlace(kLineA, 5));
-  EXPECT_EQ(icons(kLineA), std::string(kPositionsPerLine, 'X'));
-  drag.release(slotPlace(kLineA, 5));
+  ASSERT_TRUE(press(slotPlace(Line::B, 1)));
+  drag.hover(slotPlace(Line::A, 5));
+  EXPECT_EQ(icons(Line::A), std::string(kPositionsPerLine, 'X'));
+  drag.release(slotPlace(Line::A, 5));
   EXPECT_EQ(records(), before);
 }
 
@@ -307,72 +307,72 @@ TEST_F(DragControllerTest, CancelTakesThePreviewBackBeforeActing) {
       {true, "#1#162#\"X\"#2#162#\"Y\""},
   };
   for (const Case& c : cases) {
-    load(kLineA, kXyz);
-    ASSERT_TRUE(press(slotPlace(kLineA, 3)));
-    drag.hover(slotPlace(kLineA, 1));
+    load(Line::A, kXyz);
+    ASSERT_TRUE(press(slotPlace(Line::A, 3)));
+    drag.hover(slotPlace(Line::A, 1));
     EXPECT_EQ(drag.cancel(c.inTrashZone).action, ReleaseAction::Redraw);
-    EXPECT_EQ(set.encodeLine(kLineA), c.lineA) << c.inTrashZone;
+    EXPECT_EQ(set.encodeLine(Line::A), c.lineA) << c.inTrashZone;
     EXPECT_FALSE(drag.active());
     EXPECT_EQ(drag.trashIcon(), DragController::kTrashIcon);
   }
 }
 
 TEST_F(DragControllerTest, ReleaseAwayFromThePreviewedLineRestoresItToo) {
-  load(kLineA, kXyz);
-  ASSERT_TRUE(press(slotPlace(kLineA, 3)));
-  drag.hover(slotPlace(kLineA, 1));
+  load(Line::A, kXyz);
+  ASSERT_TRUE(press(slotPlace(Line::A, 3)));
+  drag.hover(slotPlace(Line::A, 1));
   // Released over line B without a move there first.
-  drag.release(slotPlace(kLineB, 5));
+  drag.release(slotPlace(Line::B, 5));
   EXPECT_EQ(records(), "#1#162#\"X\"#2#162#\"Y\"|#5#162#\"Z\"");
 
   // Nothing of that drag's preview comes back over later changes.
-  set.clearPosition({kLineA, 1});
-  ASSERT_TRUE(press(slotPlace(kLineB, 5)));
+  set.clearPosition({Line::A, 1});
+  ASSERT_TRUE(press(slotPlace(Line::B, 5)));
   drag.hover(placeOn(Target::Other));
   drag.release(placeOn(Target::Other));
   EXPECT_EQ(records(), "#2#162#\"Y\"|#5#162#\"Z\"");
 }
 
 TEST_F(DragControllerTest, PlaceholderGoesWithThePreviewItReserved) {
-  load(kLineA, kXyz);
+  load(Line::A, kXyz);
   ASSERT_TRUE(press(placeOn(Target::TextSource)));
-  drag.hover(slotPlace(kLineA, 2));
-  EXPECT_EQ(icons(kLineA), "X_XX................");
+  drag.hover(slotPlace(Line::A, 2));
+  EXPECT_EQ(icons(Line::A), "X_XX................");
   drag.hover(trashPlace());
-  EXPECT_EQ(icons(kLineA), "XXX.................");
+  EXPECT_EQ(icons(Line::A), "XXX.................");
   // Back on the same slot the preview is made again.
-  drag.hover(slotPlace(kLineA, 2));
-  EXPECT_EQ(icons(kLineA), "X_XX................");
+  drag.hover(slotPlace(Line::A, 2));
+  EXPECT_EQ(icons(Line::A), "X_XX................");
 }
 
 TEST_F(DragControllerTest, WarningFollowsTheFitTestWhenMovingBetweenLines) {
-  load(kLineA, kLong);
-  load(kLineB, "#1#162#\"X\"#2#162#\"Y\"");
+  load(Line::A, kLong);
+  load(Line::B, "#1#162#\"X\"#2#162#\"Y\"");
   ASSERT_TRUE(press(placeOn(Target::TimeSource)));
-  drag.hover(slotPlace(kLineB, 1));
+  drag.hover(slotPlace(Line::B, 1));
   EXPECT_FALSE(drag.warningVisible());
-  drag.hover(slotPlace(kLineA, 2));
-  EXPECT_EQ(set.encodeLine(kLineB), "#1#162#\"X\"#2#162#\"Y\"");
+  drag.hover(slotPlace(Line::A, 2));
+  EXPECT_EQ(set.encodeLine(Line::B), "#1#162#\"X\"#2#162#\"Y\"");
   EXPECT_TRUE(drag.warningVisible());
   EXPECT_EQ(drag.cursor(), DragController::kCursorNoFit);
 }
 
 TEST_F(DragControllerTest, LeavingAReservedEmptySlotEndsTheWarning) {
-  load(kLineA, kLong);
+  load(Line::A, kLong);
   ASSERT_TRUE(press(placeOn(Target::TimeSource)));
-  drag.hover(slotPlace(kLineA, 5));
+  drag.hover(slotPlace(Line::A, 5));
   ASSERT_TRUE(drag.warningVisible());
-  drag.hover(placeOn(Target::GridBox, 1));
+  drag.hover(placeOn(Target::GridBox, Line::A));
   EXPECT_FALSE(drag.warningVisible());
   EXPECT_EQ(drag.cursor(), DragController::kCursorFits);
-  EXPECT_EQ(icons(kLineA), "X...................");
+  EXPECT_EQ(icons(Line::A), "X...................");
 }
 
 TEST_F(DragControllerTest, EventsWithoutADragChangeNothing) {
-  load(kLineA, kXyz);
-  drag.hover(slotPlace(kLineA, 1));
-  EXPECT_EQ(drag.release(slotPlace(kLineA, 1)).action, ReleaseAction::None);
-  EXPECT_EQ(set.encodeLine(kLineA), kXyz);
+  load(Line::A, kXyz);
+  drag.hover(slotPlace(Line::A, 1));
+  EXPECT_EQ(drag.release(slotPlace(Line::A, 1)).action, ReleaseAction::None);
+  EXPECT_EQ(set.encodeLine(Line::A), kXyz);
   EXPECT_TRUE(set.unchanged());
 }
 

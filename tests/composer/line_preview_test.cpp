@@ -16,43 +16,43 @@ class LinePreviewTest : public test::ComposerTest {
 };
 
 TEST_F(LinePreviewTest, ReservationsStartFromTheSnapshotAndLeavingRestoresIt) {
-  load(kLineA, kXyz);
-  ASSERT_TRUE(linePreview.reserve({kLineA, 1}));
-  EXPECT_EQ(set.encodeLine(kLineA), "#1#162#\"X\"#2#162#\"X\"#3#162#\"Y\"#4#162#\"Z\"");
+  load(Line::A, kXyz);
+  ASSERT_TRUE(linePreview.reserve({Line::A, 1}));
+  EXPECT_EQ(set.encodeLine(Line::A), "#1#162#\"X\"#2#162#\"X\"#3#162#\"Y\"#4#162#\"Z\"");
   // A second reservation does not push what the first one pushed.
-  ASSERT_TRUE(linePreview.reserve({kLineA, 3}));
-  EXPECT_EQ(set.encodeLine(kLineA), "#1#162#\"X\"#2#162#\"Y\"#3#162#\"Z\"#4#162#\"Z\"");
-  EXPECT_TRUE(linePreview.isMarked({kLineA, 3}));
-  EXPECT_FALSE(linePreview.isMarked({kLineA, 1}));
+  ASSERT_TRUE(linePreview.reserve({Line::A, 3}));
+  EXPECT_EQ(set.encodeLine(Line::A), "#1#162#\"X\"#2#162#\"Y\"#3#162#\"Z\"#4#162#\"Z\"");
+  EXPECT_TRUE(linePreview.isMarked({Line::A, 3}));
+  EXPECT_FALSE(linePreview.isMarked({Line::A, 1}));
 
-  EXPECT_TRUE(linePreview.leave(kLineA));
-  EXPECT_EQ(set.encodeLine(kLineA), kXyz);
-  EXPECT_FALSE(linePreview.isMarked({kLineA, 3}));
-  EXPECT_FALSE(linePreview.leave(kLineA));
+  EXPECT_TRUE(linePreview.leave(Line::A));
+  EXPECT_EQ(set.encodeLine(Line::A), kXyz);
+  EXPECT_FALSE(linePreview.isMarked({Line::A, 3}));
+  EXPECT_FALSE(linePreview.leave(Line::A));
 }
 
 TEST_F(LinePreviewTest, FullLineKeepsItsSnapshotButReservesNothing) {
   std::string full;
   for (int p = 1; p <= kPositionsPerLine; ++p) full += "#" + std::to_string(p) + "#162#\"A\"";
-  load(kLineB, full);
-  EXPECT_FALSE(linePreview.reserve({kLineB, 7}));
-  EXPECT_FALSE(linePreview.isMarked({kLineB, 7}));
-  EXPECT_TRUE(linePreview.leave(kLineB));
-  EXPECT_EQ(set.encodeLine(kLineB), full);
+  load(Line::B, full);
+  EXPECT_FALSE(linePreview.reserve({Line::B, 7}));
+  EXPECT_FALSE(linePreview.isMarked({Line::B, 7}));
+  EXPECT_TRUE(linePreview.leave(Line::B));
+  EXPECT_EQ(set.encodeLine(Line::B), full);
 }
 
 TEST_F(LinePreviewTest, OriginMarkStaysUntilItsLineIsWorkedOnOrTheDragEnds) {
-  linePreview.markOrigin({kLineA, 4});
-  EXPECT_FALSE(linePreview.unmarkOthers({kLineB, 4}));
-  EXPECT_TRUE(linePreview.isMarked({kLineA, 4}));
-  EXPECT_TRUE(linePreview.unmarkOthers({kLineA, 5}));
-  EXPECT_FALSE(linePreview.isMarked({kLineA, 4}));
+  linePreview.markOrigin({Line::A, 4});
+  EXPECT_FALSE(linePreview.unmarkOthers({Line::B, 4}));
+  EXPECT_TRUE(linePreview.isMarked({Line::A, 4}));
+  EXPECT_TRUE(linePreview.unmarkOthers({Line::A, 5}));
+  EXPECT_FALSE(linePreview.isMarked({Line::A, 4}));
 
-  linePreview.markOrigin({kLineB, 2});
-  ASSERT_TRUE(linePreview.reserve({kLineA, 9}));
+  linePreview.markOrigin({Line::B, 2});
+  ASSERT_TRUE(linePreview.reserve({Line::A, 9}));
   linePreview.end();
-  EXPECT_FALSE(linePreview.isMarked({kLineB, 2}));
-  EXPECT_FALSE(linePreview.isMarked({kLineA, 9}));
+  EXPECT_FALSE(linePreview.isMarked({Line::B, 2}));
+  EXPECT_FALSE(linePreview.isMarked({Line::A, 9}));
 }
 
 }  // namespace

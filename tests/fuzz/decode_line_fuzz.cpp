@@ -29,9 +29,9 @@ void walkFields(std::string record) {
 
 // What a decoded line writes back must read in again as the same line.
 void checkRoundTrip(const k36::ImprintSet& decoded, k36::ImprintSet& again) {
-  const std::string record = decoded.encodeLine(k36::kLineA);
-  k36::fuzz::require(again.decodeLine(k36::kLineA, record), "a written line reads back");
-  k36::fuzz::require(again.encodeLine(k36::kLineA) == record,
+  const std::string record = decoded.encodeLine(k36::Line::A);
+  k36::fuzz::require(again.decodeLine(k36::Line::A, record), "a written line reads back");
+  k36::fuzz::require(again.encodeLine(k36::Line::A) == record,
                      "a written line reads back unchanged");
 }
 
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view record = k36::fuzz::asText(data, size);
   walkFields(std::string(record));
   k36::ImprintSet set(preview, strings);
-  if (set.decodeLine(k36::kLineA, record)) {
+  if (set.decodeLine(k36::Line::A, record)) {
     set.rebuildLines();
     k36::ImprintSet again(preview, strings);
     checkRoundTrip(set, again);

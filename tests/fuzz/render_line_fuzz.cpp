@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const k36::StringTable strings = k36::StringTable::german();
   k36::Preview preview(strings);
   const std::string_view expression = k36::fuzz::asText(data, size);
-  for (int line : {1, 2}) {
+  for (k36::Line line : k36::kLines) {
     const std::string rendered = preview.renderLine(expression, line);
     k36::fuzz::require(rendered.size() <= size, "at most one character per input character");
     const int blocks = preview.blockCount(line);

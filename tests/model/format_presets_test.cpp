@@ -40,7 +40,7 @@ TEST(FormatPresets, CaptionsShowWhatTheExpressionsRenderAs) {
       const bool blank = std::find(trailingBlank.begin(), trailingBlank.end(), preset.caption) !=
                          trailingBlank.end();
       if (blank) caption.pop_back();
-      EXPECT_EQ(preview.renderLine(preset.expression, 1), caption) << preset.expression;
+      EXPECT_EQ(preview.renderLine(preset.expression, Line::A), caption) << preset.expression;
     }
   }
 }

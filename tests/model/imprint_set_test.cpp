@@ -20,13 +20,13 @@ class ImprintSetTest : public ::testing::Test {
   ImprintSet set{preview, strings};
   MoveJournal moves;
 
-  bool drop(ElementKind kind, const std::string& expression, int line, int position) {
+  bool drop(ElementKind kind, const std::string& expression, Line line, int position) {
     return set.dropElement({kind, expression, std::nullopt}, {line, position}, moves);
   }
-  void fill(int line, std::initializer_list<int> positions) {
+  void fill(Line line, std::initializer_list<int> positions) {
     for (int p : positions) ASSERT_TRUE(drop(ElementKind::Text, "\"A\"", line, p)) << p;
   }
-  std::string occupied(int line) const {
+  std::string occupied(Line line) const {
     std::string map;
     for (const auto& position : set.line(line)) map += position.empty() ? '.' : 'x';
     return map;
@@ -52,27 +52,27 @@ TEST_F(ImprintSetTest, ElementWidthCountsTextBytesAndTokens) {
 }
 
 TEST_F(ImprintSetTest, LeadingEmptyPositionsCountAsBlanksTrailingOnesDoNot) {
-  ASSERT_TRUE(drop(ElementKind::Text, "\"ABC\"", kLineA, 4));
-  EXPECT_EQ(set.lineExpression(kLineA), "\" \"+\" \"+\" \"+\"ABC\"");
-  EXPECT_EQ(set.renderedLine(kLineA), "   ABC");
-  EXPECT_EQ(set.remainingChars(kLineA), 14);
+  ASSERT_TRUE(drop(ElementKind::Text, "\"ABC\"", Line::A, 4));
+  EXPECT_EQ(set.lineExpression(Line::A), "\" \"+\" \"+\" \"+\"ABC\"");
+  EXPECT_EQ(set.renderedLine(Line::A), "   ABC");
+  EXPECT_EQ(set.remainingChars(Line::A), 14);
 
-  ASSERT_TRUE(drop(ElementKind::Time, kTime, kLineB, 1));
-  EXPECT_EQ(set.lineExpression(kLineB), kTime);
-  EXPECT_EQ(set.remainingChars(kLineB), 15);
+  ASSERT_TRUE(drop(ElementKind::Time, kTime, Line::B, 1));
+  EXPECT_EQ(set.lineExpression(Line::B), kTime);
+  EXPECT_EQ(set.remainingChars(Line::B), 15);
 }
 
 TEST_F(ImprintSetTest, AmpersandTakesOnePosition) {
-  ASSERT_TRUE(drop(ElementKind::Text, "\"A&B\"", kLineA, 1));
-  EXPECT_EQ(set.renderedLine(kLineA), "A&B");
-  EXPECT_EQ(set.remainingChars(kLineA), 17);
+  ASSERT_TRUE(drop(ElementKind::Text, "\"A&B\"", Line::A, 1));
+  EXPECT_EQ(set.renderedLine(Line::A), "A&B");
+  EXPECT_EQ(set.remainingChars(Line::A), 17);
 }
 
 TEST_F(ImprintSetTest, MakeRoomShiftsTowardsFirstEmptyPositionAfterTarget) {
-  fill(kLineA, {5, 6, 7, 8});
-  ASSERT_TRUE(drop(ElementKind::Time, kTime, kLineA, 5));
-  EXPECT_EQ(occupied(kLineA), "....xxxxx...........");
-  EXPECT_EQ(set.at({kLineA, 5}).kind, ElementKind::Time);
+  fill(Line::A, {5, 6, 7, 8});
+  ASSERT_TRUE(drop(ElementKind::Time, kTime, Line::A, 5));
+  EXPECT_EQ(occupied(Line::A), "....xxxxx...........");
+  EXPECT_EQ(set.at({Line::A, 5}).kind, ElementKind::Time);
   ASSERT_EQ(moves.size(), 4u);
   EXPECT_EQ(moves.front().source, 8);
   EXPECT_EQ(moves.front().destination, 9);
@@ -80,41 +80,41 @@ TEST_F(ImprintSetTest, MakeRoomShiftsTowardsFirstEmptyPositionAfterTarget) {
 
 TEST_F(ImprintSetTest, MakeRoomShiftsBackwardsWhenNothingIsFreeAfterTarget) {
   ImprintSet& s = set;
-  for (int p = 3; p <= 20; ++p) ASSERT_TRUE(drop(ElementKind::Text, "\" \"", kLineA, p));
-  ASSERT_TRUE(drop(ElementKind::Text, "\"X\"", kLineA, 1));
+  for (int p = 3; p <= 20; ++p) ASSERT_TRUE(drop(ElementKind::Text, "\" \"", Line::A, p));
+  ASSERT_TRUE(drop(ElementKind::Text, "\"X\"", Line::A, 1));
   // Position 2 is the only empty one: 3 moves to 2 ... 10 to 9, the new one lands on 10.
-  ASSERT_TRUE(drop(ElementKind::Text, "\"Y\"", kLineA, 10));
-  EXPECT_EQ(occupied(kLineA), std::string(20, 'x'));
-  EXPECT_EQ(s.at({kLineA, 10}).expression, "\"Y\"");
+  ASSERT_TRUE(drop(ElementKind::Text, "\"Y\"", Line::A, 10));
+  EXPECT_EQ(occupied(Line::A), std::string(20, 'x'));
+  EXPECT_EQ(s.at({Line::A, 10}).expression, "\"Y\"");
   EXPECT_EQ(moves.size(), 8u);
 }
 
 TEST_F(ImprintSetTest, FullLineRefusesAndGridElementReturnsToOrigin) {
-  for (int p = 1; p <= 20; ++p) ASSERT_TRUE(drop(ElementKind::Text, "\" \"", kLineA, p));
-  ASSERT_TRUE(drop(ElementKind::Time, kTime, kLineB, 2));
-  auto carried = set.takeElement({kLineB, 2});
+  for (int p = 1; p <= 20; ++p) ASSERT_TRUE(drop(ElementKind::Text, "\" \"", Line::A, p));
+  ASSERT_TRUE(drop(ElementKind::Time, kTime, Line::B, 2));
+  auto carried = set.takeElement({Line::B, 2});
   ASSERT_TRUE(carried);
   EXPECT_TRUE(set.kindAvailable(ElementKind::Time));
-  EXPECT_FALSE(set.dropElement(*carried, {kLineA, 7}, moves));
-  EXPECT_EQ(set.at({kLineB, 2}).expression, kTime);
+  EXPECT_FALSE(set.dropElement(*carried, {Line::A, 7}, moves));
+  EXPECT_EQ(set.at({Line::B, 2}).expression, kTime);
   EXPECT_FALSE(set.kindAvailable(ElementKind::Time));
-  EXPECT_EQ(set.at({kLineA, 7}).expression, "\" \"");
+  EXPECT_EQ(set.at({Line::A, 7}).expression, "\" \"");
 }
 
 TEST_F(ImprintSetTest, SingleUseKindsAreAvailableOnlyWhileNotPlaced) {
-  ASSERT_TRUE(drop(ElementKind::Time, kTime, kLineB, 3));
+  ASSERT_TRUE(drop(ElementKind::Time, kTime, Line::B, 3));
   EXPECT_FALSE(set.kindAvailable(ElementKind::Time));
   EXPECT_TRUE(set.kindAvailable(ElementKind::Date1));
-  set.clearPosition({kLineB, 3});
+  set.clearPosition({Line::B, 3});
   EXPECT_TRUE(set.kindAvailable(ElementKind::Time));
 }
 
 TEST_F(ImprintSetTest, TooWideDropIsUndoneWithTheMovesItMade) {
-  ASSERT_TRUE(drop(ElementKind::Text, "\"ABCDEFGHIJKLMNO\"", kLineA, 1));
-  ASSERT_TRUE(drop(ElementKind::Text, "\"XY\"", kLineA, 2));
-  const std::string before = set.encodeLine(kLineA);
-  EXPECT_FALSE(drop(ElementKind::Time, kTime, kLineA, 2));
-  EXPECT_EQ(set.encodeLine(kLineA), before);
+  ASSERT_TRUE(drop(ElementKind::Text, "\"ABCDEFGHIJKLMNO\"", Line::A, 1));
+  ASSERT_TRUE(drop(ElementKind::Text, "\"XY\"", Line::A, 2));
+  const std::string before = set.encodeLine(Line::A);
+  EXPECT_FALSE(drop(ElementKind::Time, kTime, Line::A, 2));
+  EXPECT_EQ(set.encodeLine(Line::A), before);
   EXPECT_EQ(set.reasonText(), "Zu Viele Zeichen");
   EXPECT_TRUE(set.kindAvailable(ElementKind::Time));
 }
@@ -123,56 +123,56 @@ TEST_F(ImprintSetTest, UndoneMoveWithinALineKeepsTheNeighbourThatFilledTheOrigin
   // An over-long line as a file made elsewhere may hold: every drop is undone.
   // Taking "C" empties 3; dropping it on 1 shifts 2 -> 3 into the origin and 1 -> 2.
   const std::string record = "#1#162#\"ABCDEFGHIJKLMNOPQRSTU\"#2#162#\"B\"#3#162#\"C\"";
-  ASSERT_TRUE(set.decodeLine(kLineA, record));
-  auto carried = set.takeElement({kLineA, 3});
+  ASSERT_TRUE(set.decodeLine(Line::A, record));
+  auto carried = set.takeElement({Line::A, 3});
   ASSERT_TRUE(carried);
-  EXPECT_FALSE(set.dropElement(*carried, {kLineA, 1}, moves));
-  EXPECT_EQ(set.encodeLine(kLineA), record);
+  EXPECT_FALSE(set.dropElement(*carried, {Line::A, 1}, moves));
+  EXPECT_EQ(set.encodeLine(Line::A), record);
 }
 
 TEST_F(ImprintSetTest, OverlongLoadedLineRefusesDropsButAllowsClearing) {
-  ASSERT_TRUE(set.decodeLine(kLineA, "#1#162#\"ABCDEFGHIJKLMNOPQRSTUV\""));
+  ASSERT_TRUE(set.decodeLine(Line::A, "#1#162#\"ABCDEFGHIJKLMNOPQRSTUV\""));
   set.rebuildLines();
-  EXPECT_EQ(set.remainingChars(kLineA), -2);
-  EXPECT_FALSE(drop(ElementKind::Text, "\"A\"", kLineA, 5));
-  EXPECT_TRUE(set.at({kLineA, 5}).empty());
-  set.clearPosition({kLineA, 1});
+  EXPECT_EQ(set.remainingChars(Line::A), -2);
+  EXPECT_FALSE(drop(ElementKind::Text, "\"A\"", Line::A, 5));
+  EXPECT_TRUE(set.at({Line::A, 5}).empty());
+  set.clearPosition({Line::A, 1});
   set.rebuildLines();
-  EXPECT_EQ(set.remainingChars(kLineA), 20);
+  EXPECT_EQ(set.remainingChars(Line::A), 20);
 }
 
 TEST_F(ImprintSetTest, BlockLimitCountsBothLines) {
   // Time (3 blocks) and a four-digit date (5) on line A, five texts on line B.
-  ASSERT_TRUE(drop(ElementKind::Time, kTime, kLineA, 1));
-  ASSERT_TRUE(drop(ElementKind::Date1, kDate, kLineA, 2));
-  for (int p = 1; p <= 5; ++p) ASSERT_TRUE(drop(ElementKind::Text, "\"A\"", kLineB, p));
-  EXPECT_EQ(preview.blockCount(1) + preview.blockCount(2), 13);
-  ASSERT_TRUE(drop(ElementKind::Text, "\"B\"", kLineB, 6));
-  ASSERT_TRUE(drop(ElementKind::Text, "\"C\"", kLineB, 7));
-  EXPECT_EQ(preview.blockCount(1) + preview.blockCount(2), 15);
+  ASSERT_TRUE(drop(ElementKind::Time, kTime, Line::A, 1));
+  ASSERT_TRUE(drop(ElementKind::Date1, kDate, Line::A, 2));
+  for (int p = 1; p <= 5; ++p) ASSERT_TRUE(drop(ElementKind::Text, "\"A\"", Line::B, p));
+  EXPECT_EQ(preview.blockCount(Line::A) + preview.blockCount(Line::B), 13);
+  ASSERT_TRUE(drop(ElementKind::Text, "\"B\"", Line::B, 6));
+  ASSERT_TRUE(drop(ElementKind::Text, "\"C\"", Line::B, 7));
+  EXPECT_EQ(preview.blockCount(Line::A) + preview.blockCount(Line::B), 15);
   EXPECT_FALSE(set.blocksOver());
   // The 16th block raises the flag; an element after it no longer fits.
-  ASSERT_TRUE(drop(ElementKind::Text, "\"D\"", kLineB, 8));
+  ASSERT_TRUE(drop(ElementKind::Text, "\"D\"", Line::B, 8));
   EXPECT_TRUE(set.blocksOver());
-  EXPECT_FALSE(drop(ElementKind::Text, "\"E\"", kLineB, 9));
+  EXPECT_FALSE(drop(ElementKind::Text, "\"E\"", Line::B, 9));
   EXPECT_EQ(set.reasonText(),
             "Zu Viele Bl\xF6"
             "cke");
 }
 
 TEST_F(ImprintSetTest, EmptiedLineNoLongerCountsTowardsTheBlockLimit) {
-  for (int p = 1; p <= 12; ++p) ASSERT_TRUE(drop(ElementKind::Text, "\"A\"", kLineA, p));
-  for (int p = 1; p <= 12; ++p) set.clearPosition({kLineA, p});
+  for (int p = 1; p <= 12; ++p) ASSERT_TRUE(drop(ElementKind::Text, "\"A\"", Line::A, p));
+  for (int p = 1; p <= 12; ++p) set.clearPosition({Line::A, p});
   set.rebuildLines();
-  for (int p = 1; p <= 12; ++p) EXPECT_TRUE(drop(ElementKind::Text, "\"A\"", kLineB, p)) << p;
+  for (int p = 1; p <= 12; ++p) EXPECT_TRUE(drop(ElementKind::Text, "\"A\"", Line::B, p)) << p;
 }
 
 TEST_F(ImprintSetTest, FitTestCountsTheReservedSlotAsTheCarriedElement) {
-  ASSERT_TRUE(drop(ElementKind::Text, "\"ABCDEFGHIJKLMNOP\"", kLineA, 1));
+  ASSERT_TRUE(drop(ElementKind::Text, "\"ABCDEFGHIJKLMNOP\"", Line::A, 1));
   CarriedElement time{ElementKind::Time, kTime, std::nullopt};
-  EXPECT_FALSE(set.rebuildLines(RebuildMode::FitTest, &time, SlotRef{kLineA, 2}).fits);
+  EXPECT_FALSE(set.rebuildLines(RebuildMode::FitTest, &time, SlotRef{Line::A, 2}).fits);
   EXPECT_EQ(set.reasonText(), "Zu Viele Zeichen");
-  EXPECT_TRUE(set.rebuildLines(RebuildMode::FitTest, &time, SlotRef{kLineB, 2}).fits);
+  EXPECT_TRUE(set.rebuildLines(RebuildMode::FitTest, &time, SlotRef{Line::B, 2}).fits);
 }
 
 TEST_F(ImprintSetTest, DecodeLineRecords) {
@@ -199,9 +199,9 @@ TEST_F(ImprintSetTest, DecodeLineRecords) {
   };
   for (const auto& c : cases) {
     ImprintSet fresh{preview, strings};
-    EXPECT_EQ(fresh.decodeLine(kLineA, c.record), c.ok) << c.record;
+    EXPECT_EQ(fresh.decodeLine(Line::A, c.record), c.ok) << c.record;
     if (c.ok) {
-      EXPECT_EQ(fresh.encodeLine(kLineA), c.encoded) << c.record;
+      EXPECT_EQ(fresh.encodeLine(Line::A), c.encoded) << c.record;
     }
   }
 }
@@ -210,31 +210,31 @@ TEST_F(ImprintSetTest, DecodeLineRecords) {
 TEST_F(ImprintSetTest, DamagedRecordReadsUpToTheDamage) {
   for (const char* record : {"#2#162#\"B\"#5#156#h1+h3", "#2#162#\"B\"#5#999#x"}) {
     set.clearAll();
-    fill(kLineA, {1, 2, 3, 4, 5, 6});
-    EXPECT_FALSE(set.decodeLine(kLineA, record)) << record;
+    fill(Line::A, {1, 2, 3, 4, 5, 6});
+    EXPECT_FALSE(set.decodeLine(Line::A, record)) << record;
     std::string texts;
-    for (const auto& position : set.line(kLineA))
+    for (const auto& position : set.line(Line::A))
       texts += position.empty() ? '.' : position.expression[1];
     EXPECT_EQ(texts, ".B..AA..............") << record;
   }
 }
 
 TEST_F(ImprintSetTest, DecodedTimeOccupiesOnlyItsPosition) {
-  ASSERT_TRUE(drop(ElementKind::Text, "\"Z\"", kLineA, 1));
-  ASSERT_TRUE(set.decodeLine(kLineA, "#3#156#h1+h2+\":\"+m1+m2"));
-  EXPECT_EQ(occupied(kLineA), "..x.................");
+  ASSERT_TRUE(drop(ElementKind::Text, "\"Z\"", Line::A, 1));
+  ASSERT_TRUE(set.decodeLine(Line::A, "#3#156#h1+h2+\":\"+m1+m2"));
+  EXPECT_EQ(occupied(Line::A), "..x.................");
   EXPECT_FALSE(set.kindAvailable(ElementKind::Time));
 }
 
 TEST_F(ImprintSetTest, EncodeThenDecodeGivesTheSameLine) {
-  ASSERT_TRUE(drop(ElementKind::Text, "\"AB\"", kLineA, 1));
-  ASSERT_TRUE(drop(ElementKind::Time, kTime, kLineA, 4));
-  ASSERT_TRUE(drop(ElementKind::Numbering, kNumbering, kLineA, 10));
-  const std::string record = set.encodeLine(kLineA);
+  ASSERT_TRUE(drop(ElementKind::Text, "\"AB\"", Line::A, 1));
+  ASSERT_TRUE(drop(ElementKind::Time, kTime, Line::A, 4));
+  ASSERT_TRUE(drop(ElementKind::Numbering, kNumbering, Line::A, 10));
+  const std::string record = set.encodeLine(Line::A);
   EXPECT_EQ(record, "#1#162#\"AB\"#4#156#h1+h2+\":\"+m1+m2#10#214#n3+n4+n5+n6+n7+n8");
   ImprintSet copy{preview, strings};
-  ASSERT_TRUE(copy.decodeLine(kLineA, record));
-  EXPECT_EQ(copy.line(kLineA), set.line(kLineA));
+  ASSERT_TRUE(copy.decodeLine(Line::A, record));
+  EXPECT_EQ(copy.line(Line::A), set.line(Line::A));
 }
 
 TEST_F(ImprintSetTest, NavigationStopsAtTheFirstAndLastImprint) {
@@ -254,7 +254,7 @@ TEST_F(ImprintSetTest, NavigationStopsAtTheFirstAndLastImprint) {
 
 TEST_F(ImprintSetTest, CommittedChangesClearUnchanged) {
   EXPECT_TRUE(set.unchanged());
-  ASSERT_TRUE(drop(ElementKind::Text, "\"A\"", kLineA, 1));
+  ASSERT_TRUE(drop(ElementKind::Text, "\"A\"", Line::A, 1));
   EXPECT_FALSE(set.unchanged());
 }
 

@@ -26,8 +26,8 @@ struct Case {
 
 void expectRendering(Preview& preview, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
-    EXPECT_EQ(preview.renderLine(c.expression, 1), c.rendered) << c.expression;
-    EXPECT_EQ(preview.blockCount(1), c.blocks) << c.expression;
+    EXPECT_EQ(preview.renderLine(c.expression, Line::A), c.rendered) << c.expression;
+    EXPECT_EQ(preview.blockCount(Line::A), c.blocks) << c.expression;
   }
 }
 
@@ -62,17 +62,17 @@ TEST_F(PreviewTest, EveryTokenTakesItsOwnLetter) {
 }
 
 TEST_F(PreviewTest, ReadsTheTemplateLettersAtEveryRendering) {
-  EXPECT_EQ(preview.renderLine("h1+h2", 1), "hh");
+  EXPECT_EQ(preview.renderLine("h1+h2", Line::A), "hh");
   strings.set(kStrTemplateLetters, "HHMMAMDDMMMMYYYYN");
-  EXPECT_EQ(preview.renderLine("h1+h2+\":\"+d1+d2", 1), "HH:DD");
+  EXPECT_EQ(preview.renderLine("h1+h2+\":\"+d1+d2", Line::A), "HH:DD");
 }
 
 TEST_F(PreviewTest, ShortTemplateLettersNeverReadBeyondTheirEnd) {
   strings.set(kStrTemplateLetters, "hhm");
-  EXPECT_EQ(preview.renderLine("h1+h2+\":\"+m1+m2", 1), "hh:m?");
+  EXPECT_EQ(preview.renderLine("h1+h2+\":\"+m1+m2", Line::A), "hh:m?");
   strings.set(kStrTemplateLetters, "");
-  EXPECT_EQ(preview.renderLine("n7+n8", 1), "??");
-  EXPECT_EQ(preview.blockCount(1), 1);
+  EXPECT_EQ(preview.renderLine("n7+n8", Line::A), "??");
+  EXPECT_EQ(preview.blockCount(Line::A), 1);
 }
 
 TEST_F(PreviewTest, SkipsWhatFormsNoTokenWithoutOutput) {
@@ -93,26 +93,25 @@ TEST_F(PreviewTest, SkipsWhatFormsNoTokenWithoutOutput) {
 }
 
 TEST_F(PreviewTest, KeepsOneBlockCountPerLine) {
-  preview.renderLine("h1+h2+\":\"+m1+m2", 1);
-  preview.renderLine("n8", 2);
-  EXPECT_EQ(preview.blockCount(1), 3);
-  EXPECT_EQ(preview.blockCount(2), 1);
+  preview.renderLine("h1+h2+\":\"+m1+m2", Line::A);
+  preview.renderLine("n8", Line::B);
+  EXPECT_EQ(preview.blockCount(Line::A), 3);
+  EXPECT_EQ(preview.blockCount(Line::B), 1);
 
-  preview.renderLine("\"A\"+\"B\"", 0);  // any number but 1 is line B
-  EXPECT_EQ(preview.blockCount(1), 3);
-  EXPECT_EQ(preview.blockCount(2), 2);
-  EXPECT_EQ(preview.blockCount(7), 2);
+  preview.renderLine("\"A\"+\"B\"", Line::B);
+  EXPECT_EQ(preview.blockCount(Line::A), 3);
+  EXPECT_EQ(preview.blockCount(Line::B), 2);
 
   const Preview fresh(strings);
-  EXPECT_EQ(fresh.blockCount(1), 0);
-  EXPECT_EQ(fresh.blockCount(2), 0);
+  EXPECT_EQ(fresh.blockCount(Line::A), 0);
+  EXPECT_EQ(fresh.blockCount(Line::B), 0);
 }
 
 // Line A: a time and a four-digit date with literals (3 + 5 blocks); line B
 // gathers text elements until both lines together pass the block limit.
 TEST_F(PreviewTest, BlocksOfBothLinesAddUpAgainstTheLimit) {
-  preview.renderLine("h1+h2+\":\"+m1+m2+d1+d2+\".\"+mo1+mo2+\".\"+y1+y2+y3+y4", 1);
-  ASSERT_EQ(preview.blockCount(1), 8);
+  preview.renderLine("h1+h2+\":\"+m1+m2+d1+d2+\".\"+mo1+mo2+\".\"+y1+y2+y3+y4", Line::A);
+  ASSERT_EQ(preview.blockCount(Line::A), 8);
   struct Row {
     int texts;
     int total;
@@ -122,8 +121,8 @@ TEST_F(PreviewTest, BlocksOfBothLinesAddUpAgainstTheLimit) {
        {Row{5, 13, false}, Row{6, 14, false}, Row{7, 15, false}, Row{8, 16, true}}) {
     std::string lineB = "\"A\"";
     for (int i = 1; i < row.texts; ++i) lineB += "+\"B\"";
-    preview.renderLine(lineB, 2);
-    const int total = preview.blockCount(1) + preview.blockCount(2);
+    preview.renderLine(lineB, Line::B);
+    const int total = preview.blockCount(Line::A) + preview.blockCount(Line::B);
     EXPECT_EQ(total, row.total) << row.texts;
     EXPECT_EQ(total > kBlockLimit, row.tooMany) << row.texts;
   }
@@ -133,9 +132,10 @@ TEST_F(PreviewTest, BlocksOfBothLinesAddUpAgainstTheLimit) {
 // per input byte.
 TEST_F(PreviewTest, ArbitraryBytesRenderWithinBounds) {
   for (const std::string& expression : randomExpressions(400)) {
-    const std::string rendered = preview.renderLine(expression, 1);
+    const std::string rendered = preview.renderLine(expression, Line::A);
     EXPECT_LE(rendered.size(), expression.size()) << expression;
-    EXPECT_LE(static_cast<std::size_t>(preview.blockCount(1)), expression.size()) << expression;
+    EXPECT_LE(static_cast<std::size_t>(preview.blockCount(Line::A)), expression.size())
+        << expression;
   }
 }
 

@@ -62,7 +62,7 @@ class FileCommandsTest : public ::testing::Test {
   // An unsaved change in imprint 28.
   void changeCurrentImprint() {
     MoveJournal moves;
-    ASSERT_TRUE(set.dropElement({ElementKind::Text, "\"NEW\"", std::nullopt}, {kLineB, 1}, moves));
+    ASSERT_TRUE(set.dropElement({ElementKind::Text, "\"NEW\"", std::nullopt}, {Line::B, 1}, moves));
     ASSERT_FALSE(set.unchanged());
   }
 
@@ -107,7 +107,7 @@ TEST_F(FileCommandsTest, OpenOfAValidFileReplacesTheWorkingCopyAndShowsImprint26
   EXPECT_EQ(readFile(copyPath), kExampleSet);
   EXPECT_EQ(set.currentImprint(), "1");
   EXPECT_EQ(set.caption(), "Abdruck  26");
-  EXPECT_EQ("[1A]" + set.encodeLine(kLineA), kExampleLineA);
+  EXPECT_EQ("[1A]" + set.encodeLine(Line::A), kExampleLineA);
   EXPECT_TRUE(set.unchanged()) << "the change to imprint 28 is given up";
   EXPECT_EQ(exportPath, chosen);
   EXPECT_TRUE(prompter.messages.empty());
@@ -145,8 +145,8 @@ TEST_F(FileCommandsTest, OpenOfAFileWithADamagedImprintLeavesTheWorkingCopyAsItW
       {"first section out of place", "[1B]\r\n[1A]\r\n[2A]\r\n" + tail, "26"},
   };
   changeCurrentImprint();
-  const ImprintLine lineA = set.line(kLineA);
-  const ImprintLine lineB = set.line(kLineB);
+  const ImprintLine lineA = set.line(Line::A);
+  const ImprintLine lineB = set.line(Line::B);
   const FileState before = stateOf(copyPath);
   for (const Case& c : cases) {
     prompter.messages.clear();
@@ -164,8 +164,8 @@ TEST_F(FileCommandsTest, OpenOfAFileWithADamagedImprintLeavesTheWorkingCopyAsItW
   EXPECT_EQ(prompter.dialogs.size(), std::size(cases)) << "no dialog again after the refusal";
   EXPECT_EQ(set.currentImprint(), "3");
   EXPECT_FALSE(set.unchanged()) << "the unsaved change is still there";
-  EXPECT_EQ(set.line(kLineA), lineA);
-  EXPECT_EQ(set.line(kLineB), lineB);
+  EXPECT_EQ(set.line(Line::A), lineA);
+  EXPECT_EQ(set.line(Line::B), lineB);
 }
 
 TEST_F(FileCommandsTest, OpenRefusesFilesItCannotImportAndAsksAgain) {
@@ -204,7 +204,7 @@ TEST_F(FileCommandsTest, OpenWithAReadOnlyWorkingCopyChangesNothingButReloadsImp
   EXPECT_TRUE(prompter.messages.empty());
   expectUntouched(copyPath, before);
   EXPECT_EQ(set.currentImprint(), "1");
-  EXPECT_EQ(set.encodeLine(kLineA), "");
+  EXPECT_EQ(set.encodeLine(Line::A), "");
 }
 
 TEST_F(FileCommandsTest, OpenThatCannotWriteTheWorkingCopySaysSo) {

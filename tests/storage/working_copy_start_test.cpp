@@ -83,7 +83,7 @@ TEST_F(WorkingCopyStartTest, FirstStartCreatesFoldersAndTheEmptySet) {
   EXPECT_TRUE(copy.writable());
   EXPECT_EQ(set.currentImprint(), "1");
   EXPECT_EQ(set.caption(), "Abdruck  26");
-  EXPECT_EQ(set.encodeLine(kLineA) + set.encodeLine(kLineB), "");
+  EXPECT_EQ(set.encodeLine(Line::A) + set.encodeLine(Line::B), "");
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_EQ(readFile(settingsPath), "FTDI USB=1\n");
   EXPECT_EQ(settings.numbering.numberingTemplate(), "NNNNNN");
@@ -97,7 +97,7 @@ TEST_F(WorkingCopyStartTest, StoredImprintIsLoadedWhenItsSectionExists) {
   storeSettings(settingsWithLine("3"));
   EXPECT_TRUE(start());
   EXPECT_EQ(set.caption(), "Abdruck  28");
-  EXPECT_EQ(set.encodeLine(kLineA), "#4#162#\"DREI\"");
+  EXPECT_EQ(set.encodeLine(Line::A), "#4#162#\"DREI\"");
   EXPECT_EQ(set.numberingTemplate(), "NNN");
   EXPECT_EQ(settings.text, "ABC");
   EXPECT_EQ(settings.exportPath, "/data/set.pce");
@@ -121,12 +121,12 @@ TEST_F(WorkingCopyStartTest, ReadOnlyWorkingCopyIsBrowsedButNeverWritten) {
   EXPECT_FALSE(copy.writable());
 
   MoveJournal moves;
-  ASSERT_TRUE(set.dropElement({ElementKind::Text, "\"X\"", std::nullopt}, {kLineB, 2}, moves));
+  ASSERT_TRUE(set.dropElement({ElementKind::Text, "\"X\"", std::nullopt}, {Line::B, 2}, moves));
   EXPECT_EQ(copy.goToImprint(set, Direction::Next), NavigationResult::Moved);
-  EXPECT_EQ(set.encodeLine(kLineA), "#1#162#\"B\"");
+  EXPECT_EQ(set.encodeLine(Line::A), "#1#162#\"B\"");
   EXPECT_EQ(copy.goToImprint(set, Direction::Previous), NavigationResult::Moved);
-  EXPECT_EQ(set.encodeLine(kLineB), "") << "the change was never stored";
-  ASSERT_TRUE(set.dropElement({ElementKind::Text, "\"X\"", std::nullopt}, {kLineB, 2}, moves));
+  EXPECT_EQ(set.encodeLine(Line::B), "") << "the change was never stored";
+  ASSERT_TRUE(set.dropElement({ElementKind::Text, "\"X\"", std::nullopt}, {Line::B, 2}, moves));
   EXPECT_FALSE(copy.storeImprint(set));
 
   struct stat after {};
@@ -165,7 +165,7 @@ TEST_F(WorkingCopyStartTest, DamagedCurrentImprintIsEmptiedAndTheOldCopyKept) {
             "[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n");
   EXPECT_EQ(readFile(copyPath + ".damaged"), kDamagedImprint2);
   EXPECT_EQ(set.currentImprint(), "2");
-  EXPECT_EQ(set.encodeLine(kLineA) + set.encodeLine(kLineB), "");
+  EXPECT_EQ(set.encodeLine(Line::A) + set.encodeLine(Line::B), "");
 }
 
 TEST_F(WorkingCopyStartTest, DamagedCurrentImprintInAReadOnlyCopyEndsTheStart) {

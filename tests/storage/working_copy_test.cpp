@@ -25,7 +25,7 @@ class WorkingCopyTest : public ::testing::Test {
  protected:
   void SetUp() override { test::writeFile(path, kEmptySet); }
 
-  void place(const char* text, int line, int position) {
+  void place(const char* text, Line line, int position) {
     MoveJournal moves;
     ASSERT_TRUE(set.dropElement({ElementKind::Text, text, std::nullopt}, {line, position}, moves));
   }
@@ -41,8 +41,8 @@ class WorkingCopyTest : public ::testing::Test {
 
 TEST_F(WorkingCopyTest, StoredImprintLoadsBackAndOnlyItsSectionsChange) {
   copy.setWritable(true);
-  place("\"AB\"", kLineA, 2);
-  place("\"C\"", kLineB, 1);
+  place("\"AB\"", Line::A, 2);
+  place("\"C\"", Line::B, 1);
   ASSERT_TRUE(copy.storeImprint(set));
   EXPECT_TRUE(set.unchanged());
   EXPECT_EQ(test::readFile(path),
@@ -51,15 +51,15 @@ TEST_F(WorkingCopyTest, StoredImprintLoadsBackAndOnlyItsSectionsChange) {
 
   ImprintSet other{preview, strings};
   ASSERT_TRUE(copy.loadImprint(other, 1));
-  EXPECT_EQ(other.line(kLineA), set.line(kLineA));
-  EXPECT_EQ(other.line(kLineB), set.line(kLineB));
+  EXPECT_EQ(other.line(Line::A), set.line(Line::A));
+  EXPECT_EQ(other.line(Line::B), set.line(Line::B));
   EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(WorkingCopyTest, FailedStoreIsReportedAndLeavesTheImprintChanged) {
   copy.setWritable(true);
   test::writeFile(path, "KALVOR Marquetto K36:\r\n[1B]\r\n");  // no section 1A
-  place("\"AB\"", kLineA, 1);
+  place("\"AB\"", Line::A, 1);
   EXPECT_FALSE(copy.storeImprint(set));
   EXPECT_FALSE(set.unchanged());
   ASSERT_EQ(prompter.messages.size(), 1u);
@@ -72,8 +72,8 @@ TEST_F(WorkingCopyTest, StoreThatCannotWriteBothLinesWritesNeither) {
   copy.setWritable(true);
   const std::string withoutLineB = "KALVOR Marquetto K36:\r\n[1A]\r\n[2A]\r\n[2B]\r\n";
   test::writeFile(path, withoutLineB);
-  place("\"AB\"", kLineA, 1);
-  place("\"C\"", kLineB, 1);
+  place("\"AB\"", Line::A, 1);
+  place("\"C\"", Line::B, 1);
   EXPECT_FALSE(copy.storeImprint(set));
   EXPECT_EQ(test::readFile(path), withoutLineB) << "line A alone would pair it with an old line B";
   EXPECT_EQ(prompter.messages.size(), 1u);
@@ -84,20 +84,20 @@ TEST_F(WorkingCopyTest, MovingStoresAChangedImprintThenLoadsTheNextOne) {
   test::writeFile(path,
                   "KALVOR Marquetto K36:\r\n[1A]\r\n[1B]\r\n[2A]#3#162#\"X\"\r\n[2B]\r\n"
                   "[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n");
-  place("\"AB\"", kLineA, 1);
+  place("\"AB\"", Line::A, 1);
   EXPECT_EQ(copy.goToImprint(set, Direction::Next), NavigationResult::Moved);
   EXPECT_EQ(set.currentImprint(), "2");
   EXPECT_EQ(set.caption(), "Abdruck  27");
-  EXPECT_EQ(set.encodeLine(kLineA), "#3#162#\"X\"");
+  EXPECT_EQ(set.encodeLine(Line::A), "#3#162#\"X\"");
   EXPECT_EQ(copy.goToImprint(set, Direction::Previous), NavigationResult::Moved);
-  EXPECT_EQ(set.encodeLine(kLineA), "#1#162#\"AB\"");
+  EXPECT_EQ(set.encodeLine(Line::A), "#1#162#\"AB\"");
   EXPECT_EQ(copy.goToImprint(set, Direction::Previous), NavigationResult::Impossible);
 }
 
 TEST_F(WorkingCopyTest, FailedStoreKeepsTheChangedImprintCurrentInsteadOfMoving) {
   copy.setWritable(true);
-  place("\"AB\"", kLineA, 2);
-  const ImprintLine shown = set.line(kLineA);
+  place("\"AB\"", Line::A, 2);
+  const ImprintLine shown = set.line(Line::A);
   // A rewrite is refused for a file without write bits, even for root.
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
   for (Direction direction : {Direction::Next, Direction::Previous, Direction::Next}) {
@@ -106,7 +106,7 @@ TEST_F(WorkingCopyTest, FailedStoreKeepsTheChangedImprintCurrentInsteadOfMoving)
     EXPECT_EQ(copy.goToImprint(set, direction), expected);
   }
   EXPECT_EQ(set.currentImprint(), "1");
-  EXPECT_EQ(set.line(kLineA), shown);
+  EXPECT_EQ(set.line(Line::A), shown);
   EXPECT_FALSE(set.unchanged());
   EXPECT_TRUE(copy.lastStoreFailed());
   EXPECT_EQ(test::readFile(path), kEmptySet);
@@ -120,7 +120,7 @@ TEST_F(WorkingCopyTest, FailedStoreKeepsTheChangedImprintCurrentInsteadOfMoving)
 
 TEST_F(WorkingCopyTest, ReadOnlyCopyIsNeverWrittenWhileBrowsing) {
   copy.setWritable(false);
-  place("\"AB\"", kLineA, 1);
+  place("\"AB\"", Line::A, 1);
   EXPECT_EQ(copy.goToImprint(set, Direction::Next), NavigationResult::Moved);
   EXPECT_EQ(test::readFile(path), kEmptySet);
 }
@@ -151,7 +151,7 @@ TEST_F(WorkingCopyTest, DamagedImprintMetWhileMovingIsEmptiedAndTheOthersKept) {
   EXPECT_EQ(test::readFile(path + ".damaged"), damaged) << "what 27 held can be recovered";
   // The emptied imprint is current; the grid shows it empty, not half-read.
   EXPECT_EQ(set.currentImprint(), "2");
-  EXPECT_EQ(set.encodeLine(kLineA) + set.encodeLine(kLineB), "");
+  EXPECT_EQ(set.encodeLine(Line::A) + set.encodeLine(Line::B), "");
   EXPECT_TRUE(set.unchanged());
   for (int imprint : {1, 2, 3, 4}) EXPECT_TRUE(copy.loadImprint(set, imprint)) << imprint;
 }

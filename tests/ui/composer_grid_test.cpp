@@ -37,17 +37,21 @@ TEST_F(ComposerGridTest, ControlsUnderThePointerBecomeTargets) {
   for (const Case& c : cases) {
     const PointerPlace place = m_grid.placeAt(rectOf(c.control).center());
     EXPECT_EQ(place.target, c.target) << c.control;
-    EXPECT_EQ(place.zoneLine, 0) << c.control;
+    EXPECT_EQ(place.zoneLine, std::nullopt) << c.control;
   }
 }
 
 TEST_F(ComposerGridTest, SlotsNameTheirLineAndPosition) {
   struct Case {
     int control;
-    int zoneLine;
+    Line zoneLine;
     int position;
   };
-  const Case cases[] = {{1202, 1, 1}, {1204, 1, 3}, {1221, 1, 20}, {1222, 2, 1}, {1241, 2, 20}};
+  const Case cases[] = {{1202, Line::A, 1},
+                        {1204, Line::A, 3},
+                        {1221, Line::A, 20},
+                        {1222, Line::B, 1},
+                        {1241, Line::B, 20}};
   for (const Case& c : cases) {
     const PointerPlace place = m_grid.placeAt(rectOf(c.control).center());
     EXPECT_EQ(place.target, Target::Slot) << c.control;
@@ -64,14 +68,14 @@ TEST_F(ComposerGridTest, LineZonesExcludeTheirEdges) {
   const QPoint between((first.right() + second.left()) / 2 + 1, first.center().y());
   const PointerPlace gap = m_grid.placeAt(between);
   EXPECT_EQ(gap.target, Target::GridBox);
-  EXPECT_EQ(gap.zoneLine, 1);
+  EXPECT_EQ(gap.zoneLine, Line::A);
   EXPECT_FALSE(slotUnder(gap));
 
   const PointerPlace corner = m_grid.placeAt(first.topLeft());
   EXPECT_EQ(corner.target, Target::Slot);
-  EXPECT_EQ(corner.zoneLine, 0);
+  EXPECT_EQ(corner.zoneLine, std::nullopt);
   EXPECT_FALSE(slotUnder(corner));
-  EXPECT_EQ(m_grid.placeAt(first.topLeft() + QPoint(1, 1)).zoneLine, 1);
+  EXPECT_EQ(m_grid.placeAt(first.topLeft() + QPoint(1, 1)).zoneLine, Line::A);
 }
 
 TEST_F(ComposerGridTest, TrashZoneReachesBeyondTheTrash) {
@@ -106,7 +110,7 @@ TEST_F(ComposerGridTest, PreviewShowsAnAmpersandAsPrinted) {
   Preview preview(m_module->strings());
   ImprintSet set(preview, m_module->strings());
   MoveJournal moves;
-  ASSERT_TRUE(set.dropElement({ElementKind::Text, "\"A&B\"", std::nullopt}, {kLineA, 1}, moves));
+  ASSERT_TRUE(set.dropElement({ElementKind::Text, "\"A&B\"", std::nullopt}, {Line::A, 1}, moves));
   m_grid.showLines(set);
   EXPECT_EQ(qobject_cast<QLabel*>(m_grid.control(kCtlPreviewA))->text(), QStringLiteral("A&B"));
   EXPECT_EQ(qobject_cast<QLabel*>(m_grid.control(kCtlRemainingA))->text(), QStringLiteral("17"));

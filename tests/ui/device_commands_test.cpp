@@ -62,7 +62,7 @@ TEST_F(DeviceCommandsTest, TransferStoresTheChangedImprintAndSendsWhatK36ImageMa
   const sim::SimulatorThread& stamp = startStamp();
   storeSerialPort(stamp.slavePath());
   ASSERT_TRUE(open());
-  drag(kCtlTimeSource, slotControl(kLineA, 3));
+  drag(kCtlTimeSource, slotControl(Line::A, 3));
   clickAndSend(kCtlTransfer);
   EXPECT_TRUE(set().unchanged());
   EXPECT_NE(readFile(workingCopyPath()).find("[1A]#3#156#"), std::string::npos);

@@ -23,15 +23,15 @@ class DragWiringTest : public WindowFixture {
   void expectLineA(std::initializer_list<int> icons) {
     int position = 1;
     for (int icon : icons) {
-      EXPECT_TRUE(shows(slotControl(kLineA, position), icon)) << "position " << position;
+      EXPECT_TRUE(shows(slotControl(Line::A, position), icon)) << "position " << position;
       ++position;
     }
   }
 };
 
 TEST_F(DragWiringTest, TimeSourceDroppedOnSlotThreeOfLineA) {
-  drag(kCtlTimeSource, slotControl(kLineA, 3));
-  EXPECT_EQ(set().at({kLineA, 3}).kind, ElementKind::Time);
+  drag(kCtlTimeSource, slotControl(Line::A, 3));
+  EXPECT_EQ(set().at({Line::A, 3}).kind, ElementKind::Time);
   EXPECT_FALSE(set().unchanged());
   expectLineA({kEmpty, kEmpty, kTime, kEmpty});
   EXPECT_EQ(labelText(kCtlPreviewA), QStringLiteral("  hh:mm"));
@@ -41,97 +41,97 @@ TEST_F(DragWiringTest, TimeSourceDroppedOnSlotThreeOfLineA) {
 
 TEST_F(DragWiringTest, HoverShiftsTheNeighboursAndLeavingRestoresThem) {
   typeText(QStringLiteral("ab"));
-  drag(kCtlTextSource, slotControl(kLineA, 1));
-  drag(kCtlTimeSource, slotControl(kLineA, 2));
+  drag(kCtlTextSource, slotControl(Line::A, 1));
+  drag(kCtlTimeSource, slotControl(Line::A, 2));
   expectLineA({kText, kTime, kEmpty});
 
   press(centre(kCtlNumberingSource));
-  moveTo(centre(slotControl(kLineA, 1)));
+  moveTo(centre(slotControl(Line::A, 1)));
   expectLineA({kPlaceholder, kText, kTime});
   ASSERT_NE(QApplication::overrideCursor(), nullptr);
 
   moveTo(centre(kCtlNumberingSource));
   expectLineA({kText, kTime, kEmpty});
   release(centre(kCtlNumberingSource));
-  EXPECT_EQ(set().at({kLineA, 1}).expression, "\"AB\"");
-  EXPECT_EQ(set().at({kLineA, 2}).kind, ElementKind::Time);
-  EXPECT_TRUE(set().at({kLineA, 3}).empty());
+  EXPECT_EQ(set().at({Line::A, 1}).expression, "\"AB\"");
+  EXPECT_EQ(set().at({Line::A, 2}).kind, ElementKind::Time);
+  EXPECT_TRUE(set().at({Line::A, 3}).empty());
   EXPECT_TRUE(set().kindAvailable(ElementKind::Numbering));
   EXPECT_EQ(labelText(kCtlPreviewA), QStringLiteral("ABhh:mm"));
 }
 
 TEST_F(DragWiringTest, DropOnTheTrashRemovesAndFreesTheKind) {
-  drag(kCtlTimeSource, slotControl(kLineA, 3));
-  press(centre(slotControl(kLineA, 3)));
-  EXPECT_TRUE(shows(slotControl(kLineA, 3), kPlaceholder));
+  drag(kCtlTimeSource, slotControl(Line::A, 3));
+  press(centre(slotControl(Line::A, 3)));
+  EXPECT_TRUE(shows(slotControl(Line::A, 3), kPlaceholder));
   moveTo(centre(kCtlTrash));
   EXPECT_TRUE(shows(kCtlTrash, 161));
   release(centre(kCtlTrash));
   EXPECT_TRUE(shows(kCtlTrash, 160));
-  EXPECT_TRUE(set().at({kLineA, 3}).empty());
+  EXPECT_TRUE(set().at({Line::A, 3}).empty());
   EXPECT_TRUE(set().kindAvailable(ElementKind::Time));
-  EXPECT_TRUE(shows(slotControl(kLineA, 3), kEmpty));
+  EXPECT_TRUE(shows(slotControl(Line::A, 3), kEmpty));
   EXPECT_EQ(labelText(kCtlPreviewA), QString());
 }
 
 TEST_F(DragWiringTest, ReleaseOutsideTheLinesPutsAGridElementBack) {
-  drag(kCtlTimeSource, slotControl(kLineA, 3));
-  drag(slotControl(kLineA, 3), kCtlPreviewA);
-  EXPECT_EQ(set().at({kLineA, 3}).kind, ElementKind::Time);
-  EXPECT_TRUE(shows(slotControl(kLineA, 3), kTime));
+  drag(kCtlTimeSource, slotControl(Line::A, 3));
+  drag(slotControl(Line::A, 3), kCtlPreviewA);
+  EXPECT_EQ(set().at({Line::A, 3}).kind, ElementKind::Time);
+  EXPECT_TRUE(shows(slotControl(Line::A, 3), kTime));
   EXPECT_EQ(labelText(kCtlPreviewA), QStringLiteral("  hh:mm"));
 }
 
 TEST_F(DragWiringTest, TextDraggedBackIntoTheTextBox) {
   typeText(QStringLiteral("muster"));
-  drag(kCtlTextSource, slotControl(kLineA, 1));
+  drag(kCtlTextSource, slotControl(Line::A, 1));
   grid().textBox()->clear();
-  drag(slotControl(kLineA, 1), kCtlTextBox);
+  drag(slotControl(Line::A, 1), kCtlTextBox);
   EXPECT_EQ(grid().textBox()->text(), QStringLiteral("MUSTER"));
   EXPECT_EQ(grid().textBox()->cursorPosition(), 6);
-  EXPECT_TRUE(set().at({kLineA, 1}).empty());
-  EXPECT_TRUE(shows(slotControl(kLineA, 1), kEmpty));
+  EXPECT_TRUE(set().at({Line::A, 1}).empty());
+  EXPECT_TRUE(shows(slotControl(Line::A, 1), kEmpty));
 }
 
 TEST_F(DragWiringTest, ElementThatDoesNotFitWarnsInRedAndIsUndone) {
   typeText(QStringLiteral("abcdefghijklmnopqrst"));
-  drag(kCtlTextSource, slotControl(kLineA, 1));
+  drag(kCtlTextSource, slotControl(Line::A, 1));
   press(centre(kCtlTimeSource));
-  moveTo(centre(slotControl(kLineA, 2)));
+  moveTo(centre(slotControl(Line::A, 2)));
   QWidget* warning = grid().control(kCtlWarning);
   EXPECT_TRUE(warning->isVisible());
   EXPECT_EQ(labelText(kCtlWarning), QStringLiteral("Zu Viele Zeichen"));
   EXPECT_EQ(warning->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  release(centre(slotControl(kLineA, 2)));
+  release(centre(slotControl(Line::A, 2)));
   EXPECT_FALSE(warning->isVisible());
-  EXPECT_TRUE(set().at({kLineA, 2}).empty());
+  EXPECT_TRUE(set().at({Line::A, 2}).empty());
   EXPECT_TRUE(set().kindAvailable(ElementKind::Time));
 }
 
 TEST_F(DragWiringTest, AltDuringADragPutsTheElementBack) {
-  drag(kCtlTimeSource, slotControl(kLineA, 3));
-  press(centre(slotControl(kLineA, 3)));
-  moveTo(centre(slotControl(kLineB, 5)));
+  drag(kCtlTimeSource, slotControl(Line::A, 3));
+  press(centre(slotControl(Line::A, 3)));
+  moveTo(centre(slotControl(Line::B, 5)));
   QTest::keyClick(grid().textBox(), Qt::Key_A);  // swallowed during a drag
   QTest::keyClick(&window(), Qt::Key_Alt);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(set().at({kLineA, 3}).kind, ElementKind::Time);
-  EXPECT_TRUE(set().at({kLineB, 5}).empty());
-  EXPECT_TRUE(shows(slotControl(kLineB, 5), kEmpty));
+  EXPECT_EQ(set().at({Line::A, 3}).kind, ElementKind::Time);
+  EXPECT_TRUE(set().at({Line::B, 5}).empty());
+  EXPECT_TRUE(shows(slotControl(Line::B, 5), kEmpty));
   EXPECT_EQ(grid().textBox()->text(), QString());
   // The button is still down: its release belongs to no drag.
-  release(centre(slotControl(kLineB, 5)));
-  EXPECT_TRUE(set().at({kLineB, 5}).empty());
+  release(centre(slotControl(Line::B, 5)));
+  EXPECT_TRUE(set().at({Line::B, 5}).empty());
 }
 
 TEST_F(DragWiringTest, PlacedSingleUseKindShowsInactive) {
-  drag(kCtlDate1Source, slotControl(kLineB, 1));
-  drag(kCtlDate1Source, slotControl(kLineB, 2));
+  drag(kCtlDate1Source, slotControl(Line::B, 1));
+  drag(kCtlDate1Source, slotControl(Line::B, 2));
   ASSERT_EQ(m_prompter.messages.size(), 1u);
   EXPECT_EQ(m_prompter.messages[0].kind, MessageKind::Information);
   EXPECT_EQ(m_prompter.messages[0].text, "Inaktiv");
   EXPECT_EQ(m_prompter.messages[0].title, "K36 Vodex easy");
-  EXPECT_TRUE(set().at({kLineB, 2}).empty());
+  EXPECT_TRUE(set().at({Line::B, 2}).empty());
 }
 
 // Records which widgets were painted.
@@ -148,8 +148,8 @@ class PaintLog : public QObject {
 // outline passes over, and no other slot.
 TEST_F(DragWiringTest, HoverStepRepaintsOnlyTheSlotsItChanges) {
   typeText(QStringLiteral("ab"));
-  drag(kCtlTextSource, slotControl(kLineA, 1));
-  drag(kCtlTimeSource, slotControl(kLineA, 2));
+  drag(kCtlTextSource, slotControl(Line::A, 1));
+  drag(kCtlTimeSource, slotControl(Line::A, 2));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
   press(centre(kCtlNumberingSource));
   QApplication::processEvents();
@@ -159,15 +159,15 @@ TEST_F(DragWiringTest, HoverStepRepaintsOnlyTheSlotsItChanges) {
     QPoint to;
     std::vector<int> changed;  // positions on line A whose icon changes
   } steps[] = {
-      {centre(slotControl(kLineA, 1)), {1, 2, 3}},  // placeholder, neighbours pushed aside
-      {centre(slotControl(kLineA, 1)) + QPoint(1, 0), {}},
+      {centre(slotControl(Line::A, 1)), {1, 2, 3}},  // placeholder, neighbours pushed aside
+      {centre(slotControl(Line::A, 1)) + QPoint(1, 0), {}},
       {centre(kCtlNumberingSource), {1, 2, 3}},  // the preview taken back
   };
   QRect outline = before;
   QPoint last = centre(kCtlNumberingSource);
   for (const Step& step : steps) {
     PaintLog log;
-    for (int line : {kLineA, kLineB})
+    for (Line line : kLines)
       for (int position = 1; position <= kPositionsPerLine; ++position)
         grid().control(slotControl(line, position))->installEventFilter(&log);
     const QRect passed = outline;
@@ -175,16 +175,16 @@ TEST_F(DragWiringTest, HoverStepRepaintsOnlyTheSlotsItChanges) {
     last = step.to;
     moveTo(step.to);
     QApplication::processEvents();
-    for (int line : {kLineA, kLineB})
+    for (Line line : kLines)
       for (int position = 1; position <= kPositionsPerLine; ++position) {
         QWidget* slot = grid().control(slotControl(line, position));
         const bool changed =
-            line == kLineA && std::count(step.changed.begin(), step.changed.end(), position) > 0;
+            line == Line::A && std::count(step.changed.begin(), step.changed.end(), position) > 0;
         const bool underOutline =
             slot->geometry().intersects(passed) || slot->geometry().intersects(outline);
         const bool painted = log.painted.contains(slot);
         if (changed || !underOutline) {
-          EXPECT_EQ(painted, changed) << "line " << line << " slot " << position;
+          EXPECT_EQ(painted, changed) << "line " << lineLetter(line) << " slot " << position;
         }
       }
   }

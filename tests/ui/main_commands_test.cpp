@@ -57,19 +57,19 @@ class MainCommandsTest : public WindowFixture {
 };
 
 TEST_F(MainCommandsTest, PositionLoeschenClearsAFilledSlot) {
-  drag(kCtlTimeSource, slotControl(kLineA, 3));
-  const MenuSeen seen = rightClick(slotControl(kLineA, 3), 221);
+  drag(kCtlTimeSource, slotControl(Line::A, 3));
+  const MenuSeen seen = rightClick(slotControl(Line::A, 3), 221);
   EXPECT_EQ(seen.text, QStringLiteral("Position l\u00F6schen"));
   EXPECT_TRUE(seen.enabled);
   EXPECT_TRUE(seen.slotHighlighted);
-  EXPECT_TRUE(set().at({kLineA, 3}).empty());
+  EXPECT_TRUE(set().at({Line::A, 3}).empty());
   EXPECT_TRUE(set().kindAvailable(ElementKind::Time));
-  EXPECT_TRUE(shows(slotControl(kLineA, 3), 240));
+  EXPECT_TRUE(shows(slotControl(Line::A, 3), 240));
   EXPECT_EQ(labelText(kCtlRemainingA), QStringLiteral("20"));
 }
 
 TEST_F(MainCommandsTest, PositionLoeschenIsGreyedOnAnEmptySlot) {
-  const MenuSeen seen = rightClick(slotControl(kLineB, 7));
+  const MenuSeen seen = rightClick(slotControl(Line::B, 7));
   EXPECT_EQ(seen.text, QStringLiteral("Position l\u00F6schen"));
   EXPECT_FALSE(seen.enabled);
 }
@@ -100,15 +100,15 @@ TEST_F(MainCommandsTest, WheelTowardsTheUserGoesToTheNextImprint) {
 }
 
 TEST_F(MainCommandsTest, NavigationStoresTheChangedImprint) {
-  drag(kCtlTimeSource, slotControl(kLineA, 3));
+  drag(kCtlTimeSource, slotControl(Line::A, 3));
   QTest::mouseClick(grid().button(kCtlNext), Qt::LeftButton);
   EXPECT_EQ(set().currentImprint(), "2");
-  EXPECT_TRUE(set().at({kLineA, 3}).empty());
+  EXPECT_TRUE(set().at({Line::A, 3}).empty());
   EXPECT_NE(readFile(workingCopyPath()).find("[1A]#3#156#h1+h2+\":\"+m1+m2\r\n"),
             std::string::npos);
   QTest::mouseClick(grid().button(kCtlPrevious), Qt::LeftButton);
-  EXPECT_EQ(set().at({kLineA, 3}).kind, ElementKind::Time);
-  EXPECT_TRUE(shows(slotControl(kLineA, 3), 156));
+  EXPECT_EQ(set().at({Line::A, 3}).kind, ElementKind::Time);
+  EXPECT_TRUE(shows(slotControl(Line::A, 3), 156));
 }
 
 TEST_F(MainCommandsTest, EnterAndEscapeDoNotCloseTheWindow) {

@@ -37,8 +37,8 @@ inline void useHome(const TempDir& home) {
 }
 
 // The control numbers of slots, counted from the first of a line.
-inline int slotControl(int line, int position) {
-  return (line == kLineA ? kCtlFirstSlotA : kCtlFirstSlotB) + position - 1;
+inline int slotControl(Line line, int position) {
+  return (line == Line::A ? kCtlFirstSlotA : kCtlFirstSlotB) + position - 1;
 }
 
 class WindowFixture : public ::testing::Test {

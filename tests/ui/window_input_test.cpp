@@ -157,8 +157,8 @@ TEST_F(WindowInputTest, TextBoxKeepsOnlyWhatTheStampPrints) {
   box->selectAll();
   paste(box, QStringLiteral("m\u00FCller & co"));
   ASSERT_EQ(shown(box), "M\xDCLLER & CO");
-  drag(kCtlTextSource, slotControl(kLineA, 1));
-  EXPECT_EQ(set().at({kLineA, 1}).expression, quoteText("M\xDCLLER & CO"));
+  drag(kCtlTextSource, slotControl(Line::A, 1));
+  EXPECT_EQ(set().at({Line::A, 1}).expression, quoteText("M\xDCLLER & CO"));
 }
 
 // The time and date dialogs, each run modally with its own format chosen.
@@ -311,15 +311,15 @@ class GarbageSettingsTest : public WindowInputTest {
   void useAndReopen() {
     struct Drop {
       int source;
-      int line;
+      Line line;
       int position;
     };
     // Time, dates and numbering are single-use: one of each.
-    const Drop drops[] = {{kCtlTimeSource, kLineA, 1},
-                          {kCtlDate1Source, kLineA, 8},
-                          {kCtlNumberingSource, kLineB, 1},
-                          {kCtlDate2Source, kLineB, 8},
-                          {kCtlTextSource, kLineB, 16}};
+    const Drop drops[] = {{kCtlTimeSource, Line::A, 1},
+                          {kCtlDate1Source, Line::A, 8},
+                          {kCtlNumberingSource, Line::B, 1},
+                          {kCtlDate2Source, Line::B, 8},
+                          {kCtlTextSource, Line::B, 16}};
     for (const Drop& drop : drops) drag(drop.source, slotControl(drop.line, drop.position));
     // The property dialogs open on what the settings gave them; OK keeps it.
     for (const int source : {kCtlTimeSource, kCtlDate1Source}) {
@@ -332,14 +332,14 @@ class GarbageSettingsTest : public WindowInputTest {
       QTest::mouseDClick(&grid(), Qt::LeftButton, Qt::NoModifier, centre(source));
       EXPECT_TRUE(opened);
     }
-    const std::string lineA = set().encodeLine(kLineA);
-    const std::string lineB = set().encodeLine(kLineB);
+    const std::string lineA = set().encodeLine(Line::A);
+    const std::string lineB = set().encodeLine(Line::B);
     window().close();
     m_window.reset();
     ASSERT_TRUE(open());
     EXPECT_EQ(takeMessages(m_prompter), "");
-    EXPECT_EQ(set().encodeLine(kLineA), lineA);
-    EXPECT_EQ(set().encodeLine(kLineB), lineB);
+    EXPECT_EQ(set().encodeLine(Line::A), lineA);
+    EXPECT_EQ(set().encodeLine(Line::B), lineB);
     window().close();
     m_window.reset();
   }

@@ -62,17 +62,17 @@ TEST_F(WindowStartupTest, StoredSettingsAreRestored) {
   EXPECT_EQ(set().numberingTemplate(), "NNNN");
   EXPECT_EQ(grid().textBox()->text(), QStringLiteral("ABC"));
   EXPECT_EQ(labelText(kCtlPreviewA), QStringLiteral(" DREI"));
-  drag(kCtlNumberingSource, slotControl(kLineB, 1));
-  EXPECT_EQ(set().at({kLineB, 1}).expression, "n5+n6+n7+n8");
-  drag(kCtlDate1Source, slotControl(kLineB, 3));
-  EXPECT_EQ(set().at({kLineB, 3}).expression, "d1+d2+\".\"+mo1+mo2+\".\"+y3+y4");
+  drag(kCtlNumberingSource, slotControl(Line::B, 1));
+  EXPECT_EQ(set().at({Line::B, 1}).expression, "n5+n6+n7+n8");
+  drag(kCtlDate1Source, slotControl(Line::B, 3));
+  EXPECT_EQ(set().at({Line::B, 3}).expression, "d1+d2+\".\"+mo1+mo2+\".\"+y3+y4");
 }
 
 TEST_F(WindowStartupTest, ClosingStoresTheChangedImprintAndWritesTheSettings) {
   writeWorkingCopy(workingCopy(""));
   writeSettings(kStoredSettings);
   ASSERT_TRUE(open());
-  drag(kCtlTimeSource, slotControl(kLineA, 4));
+  drag(kCtlTimeSource, slotControl(Line::A, 4));
   QTest::keyClicks(grid().textBox(), QStringLiteral("d"));
   window().close();
   EXPECT_FALSE(window().isVisible());
@@ -91,7 +91,7 @@ TEST_F(WindowStartupTest, ClosingStoresTheChangedImprintAndWritesTheSettings) {
 TEST_F(WindowStartupTest, ExitCommandAndButtonReachTheClosingSteps) {
   for (bool byButton : {false, true}) {
     ASSERT_TRUE(open());
-    drag(kCtlTimeSource, slotControl(kLineA, byButton ? 2 : 1));
+    drag(kCtlTimeSource, slotControl(Line::A, byButton ? 2 : 1));
     if (byButton)
       QTest::mouseClick(grid().button(kCtlExit), Qt::LeftButton);
     else

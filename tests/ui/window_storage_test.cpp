@@ -38,7 +38,7 @@ class WindowStorageTest : public WindowFixture {
 TEST_F(WindowStorageTest, OpeningAFileWithADamagedImprintKeepsTheWorkingCopyAndTheEdits) {
   writeWorkingCopy(kHeader + kSound26 + "[2A]\r\n[2B]\r\n" + kSound28And29);
   ASSERT_TRUE(open());
-  drag(kCtlTimeSource, slotControl(kLineA, 8));
+  drag(kCtlTimeSource, slotControl(Line::A, 8));
   const std::string before = readFile(workingCopyPath());
   const std::string chosen = m_home.file("damaged.pce");
   writeFile(chosen, kHeader + "[1A]\r\n[1B]\r\n" + kDamaged27 + "[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n");
@@ -53,7 +53,7 @@ TEST_F(WindowStorageTest, OpeningAFileWithADamagedImprintKeepsTheWorkingCopyAndT
   EXPECT_EQ(messageTexts(), expected);
   EXPECT_EQ(readFile(workingCopyPath()), before);
   EXPECT_EQ(caption(), QStringLiteral("Abdruck  26"));
-  EXPECT_TRUE(shows(slotControl(kLineA, 8), 156));
+  EXPECT_TRUE(shows(slotControl(Line::A, 8), 156));
   EXPECT_FALSE(set().unchanged());
 
   // The edit is still there to be stored by the next move.
@@ -73,7 +73,7 @@ TEST_F(WindowStorageTest, MeetingADamagedImprintEmptiesOnlyThatOne) {
       workingCopyPath() + ".damaged."};
   EXPECT_EQ(messageTexts(), expected);
   EXPECT_EQ(caption(), QStringLiteral("Abdruck  27"));
-  EXPECT_EQ(set().encodeLine(kLineA) + set().encodeLine(kLineB), "");
+  EXPECT_EQ(set().encodeLine(Line::A) + set().encodeLine(Line::B), "");
   EXPECT_EQ(readFile(workingCopyPath()), kHeader + kSound26 + "[2A]\r\n[2B]\r\n" + kSound28And29);
   EXPECT_EQ(readFile(workingCopyPath() + ".damaged"), damaged);
 
@@ -84,22 +84,22 @@ TEST_F(WindowStorageTest, MeetingADamagedImprintEmptiesOnlyThatOne) {
 
 TEST_F(WindowStorageTest, FailedStoreKeepsTheEditedImprintOnAMove) {
   ASSERT_TRUE(open());
-  drag(kCtlTimeSource, slotControl(kLineA, 3));
+  drag(kCtlTimeSource, slotControl(Line::A, 3));
   makeWorkingCopyReadOnly();
   const std::string before = readFile(workingCopyPath());
   QTest::mouseClick(grid().button(kCtlNext), Qt::LeftButton);
   QTest::keyClick(&window(), Qt::Key_Down);
   EXPECT_EQ(messageTexts(), std::vector<std::string>(2, kSaveError));
   EXPECT_EQ(caption(), QStringLiteral("Abdruck  26"));
-  EXPECT_TRUE(shows(slotControl(kLineA, 3), 156));
-  EXPECT_EQ(set().at({kLineA, 3}).kind, ElementKind::Time);
+  EXPECT_TRUE(shows(slotControl(Line::A, 3), 156));
+  EXPECT_EQ(set().at({Line::A, 3}).kind, ElementKind::Time);
   EXPECT_FALSE(set().unchanged());
   EXPECT_EQ(readFile(workingCopyPath()), before);
 }
 
 TEST_F(WindowStorageTest, FailedStoreAtExitKeepsTheWindowOpenForSaveAsOnce) {
   ASSERT_TRUE(open());
-  drag(kCtlTimeSource, slotControl(kLineA, 3));
+  drag(kCtlTimeSource, slotControl(Line::A, 3));
   makeWorkingCopyReadOnly();
   const std::string before = readFile(workingCopyPath());
   QTest::mouseClick(grid().button(kCtlExit), Qt::LeftButton);

@@ -27,8 +27,8 @@ Workload::Workload(const UserFiles& files)
 void Workload::storeImprint(unsigned round) {
   const ImprintVersion& version = imprintVersions()[versionOfRound(round)];
   m_set.setCurrentImprint(std::to_string(kChangedImprint));
-  m_set.decodeLine(kLineA, version.recordA);
-  m_set.decodeLine(kLineB, version.recordB);
+  m_set.decodeLine(Line::A, version.recordA);
+  m_set.decodeLine(Line::B, version.recordB);
   m_set.setUnchanged(false);
   m_copy.storeImprint(m_set);
 }

@@ -40,8 +40,8 @@ int runFormat(const std::string& kindName, const std::string& expression, std::o
   printVerdict(out, "lenient", checkStoredFormat(*bytes, kind));
   const StringTable strings = StringTable::german();
   Preview preview(strings);
-  const std::string rendered = preview.renderLine(*bytes, 1);
-  out << "template\t" << cp1252ToUtf8(rendered) << '\t' << preview.blockCount(1) << '\n';
+  const std::string rendered = preview.renderLine(*bytes, Line::A);
+  out << "template\t" << cp1252ToUtf8(rendered) << '\t' << preview.blockCount(Line::A) << '\n';
   return isAccepted(strict) ? kExitOk : kExitRefused;
 }
 

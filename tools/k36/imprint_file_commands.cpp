@@ -28,7 +28,7 @@ class ImprintReader {
   explicit ImprintReader(const std::string& path) : m_copy(path, m_prompter, m_strings) {}
   bool load(int imprint) { return m_copy.loadImprint(m_set, imprint); }
   const ImprintSet& set() const { return m_set; }
-  int blockCount(int line) const { return m_preview.blockCount(line + 1); }
+  int blockCount(Line line) const { return m_preview.blockCount(line); }
 
  private:
   StringTable m_strings = StringTable::german();
@@ -52,8 +52,8 @@ bool refuseNonImprintFile(const std::string& path, std::ostream& err) {
   return false;
 }
 
-std::string lineLabel(int imprint, int line) {
-  return std::to_string(displayNumber(imprint)) + (line == kLineA ? "A" : "B");
+std::string lineLabel(int imprint, Line line) {
+  return std::to_string(displayNumber(imprint)) + lineLetter(line);
 }
 
 // Loads every imprint of the file in turn and hands each to report; the exit
@@ -71,7 +71,7 @@ int reportEachImprint(const std::string& path, std::ostream& err, Report report)
   return allLoaded ? kExitOk : kExitRefused;
 }
 
-void renderLine(std::ostream& out, const ImprintReader& reader, int line) {
+void renderLine(std::ostream& out, const ImprintReader& reader, Line line) {
   const ImprintSet& set = reader.set();
   out << cp1252ToUtf8(set.lineExpression(line)) << '\t' << cp1252ToUtf8(set.renderedLine(line))
       << '\t' << set.remainingChars(line) << '\t' << reader.blockCount(line) << '\n';
@@ -87,7 +87,7 @@ int runCheck(const std::string& path, std::ostream& out, std::ostream& err) {
 
 int runRender(const std::string& path, std::ostream& out, std::ostream& err) {
   return reportEachImprint(path, err, [&](const ImprintReader& reader, int imprint, bool loaded) {
-    for (int line : {kLineA, kLineB}) {
+    for (Line line : kLines) {
       out << lineLabel(imprint, line) << '\t';
       if (loaded)
         renderLine(out, reader, line);
