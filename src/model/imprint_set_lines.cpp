@@ -36,25 +36,27 @@ bool ImprintSet::rebuildLine(Line line, RebuildMode mode, const CarriedElement* 
   std::string& expression = m_lineExpression[index];
   expression.clear();
   m_rendered[index].clear();
-  // An empty line is never rendered below, so its block count from an earlier
+  // An empty line is never extended below, so its block count from an earlier
   // rendering would otherwise still weigh on the other line's limit.
-  m_preview.renderLine("", line);
+  m_preview.startLine(line);
   std::string pending;
   int pendingBlanks = 0;
   int remaining = kLineCapacity;
   bool lineFits = true;
 
   for (int p = 1; p <= kPositionsPerLine; ++p) {
-    LinePosition content = at({line, p});
-    if (mode == RebuildMode::FitTest && carried && reserved && *reserved == SlotRef{line, p})
-      content = {carried->kind, carried->expression};
-    if (content.empty()) {
+    const bool carriedHere =
+        mode == RebuildMode::FitTest && carried && reserved && *reserved == SlotRef{line, p};
+    const LinePosition& placed = at({line, p});
+    const ElementKind kind = carriedHere ? carried->kind : placed.kind;
+    const std::string& content = carriedHere ? carried->expression : placed.expression;
+    if (kind == ElementKind::Empty) {
       if (p != 1) pending += '+';
       pending += kBlankLiteral;
       ++pendingBlanks;
       continue;
     }
-    const int width = elementWidth(content.kind, content.expression);
+    const int width = elementWidth(kind, content);
     if (m_blocksOver || remaining < pendingBlanks + width) {
       m_reason = m_strings.text(m_blocksOver ? kStrTooManyBlocks : kStrTooManyChars);
       if (mode == RebuildMode::FitTest) outcome.fits = false;
@@ -62,14 +64,13 @@ bool ImprintSet::rebuildLine(Line line, RebuildMode mode, const CarriedElement* 
       lineFits = false;
       pending.clear();
     }
+    if (!expression.empty() || !pending.empty()) pending += '+';
+    pending += content;
     expression += pending;
-    if (expression.empty())
-      expression = content.expression;
-    else
-      expression += "+" + content.expression;
+    // The line is rendered as it grows, so each element costs its own length.
+    m_rendered[index] = m_preview.extendLine(pending, line);
     pending.clear();
     pendingBlanks = 0;
-    m_rendered[index] = m_preview.renderLine(expression, line);
     remaining = kLineCapacity - static_cast<int>(m_rendered[index].size());
     m_blocksOver = m_preview.blockCount(Line::A) + m_preview.blockCount(Line::B) > kBlockLimit;
   }

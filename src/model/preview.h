@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/line.h"
+#include "model/line_renderer.h"
 #include "model/string_table.h"
 
 namespace k36 {
@@ -24,9 +25,18 @@ class Preview {
   std::string renderLine(std::string_view expression, Line line);
   int blockCount(Line line) const;
 
+  // The same rendering of a line that grows at its end, at the cost of one
+  // rendering of the whole: startLine empties the line, extendLine appends a
+  // piece of its expression and gives, with the block count, what renderLine
+  // gives for everything appended since.
+  void startLine(Line line);
+  std::string extendLine(std::string_view piece, Line line);
+
  private:
   const StringTable& m_strings;
   std::array<int, 2> m_blocks{};
+  std::array<std::string, 2> m_letters;
+  std::array<LineRenderer, 2> m_growing;
 };
 
 }  // namespace k36

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/element_kind.h"
 #include "model/string_ids.h"
@@ -125,6 +126,30 @@ TEST_F(PreviewTest, BlocksOfBothLinesAddUpAgainstTheLimit) {
     const int total = preview.blockCount(Line::A) + preview.blockCount(Line::B);
     EXPECT_EQ(total, row.total) << row.texts;
     EXPECT_EQ(total > kBlockLimit, row.tooMany) << row.texts;
+  }
+}
+
+// Fed in pieces of any length, a growing line gives after each piece what a
+// rendering of everything so far gives, blocks included; the pieces cut
+// tokens, quotes and lone blanks apart.
+TEST_F(PreviewTest, GrowingLineRendersAsTheWholeSoFar) {
+  Preview whole(strings);
+  std::vector<std::string> expressions = randomExpressions(400);
+  expressions.insert(expressions.end(), {"\" \"+\" \"+h1+h2+\":\"+m1+m2+\" \"+\"A\"",
+                                         "mo1+mo2+\" \"+ao1+ao2+ao3+ao4+\"  \"+am1+am2+\" \"",
+                                         "d1+d2+m+\" \"+a\"b\"+n7+n8"});
+  for (const std::string& expression : expressions) {
+    for (std::size_t pieceLength : {1, 2, 3, 5}) {
+      preview.startLine(Line::B);
+      for (std::size_t end = pieceLength;; end += pieceLength) {
+        const std::size_t from = end - pieceLength;
+        if (from >= expression.size() && from != 0) break;
+        const std::string_view sofar = std::string_view(expression).substr(0, end);
+        const std::string grown = preview.extendLine(expression.substr(from, pieceLength), Line::B);
+        ASSERT_EQ(grown, whole.renderLine(sofar, Line::B)) << expression << " up to " << end;
+        ASSERT_EQ(preview.blockCount(Line::B), whole.blockCount(Line::B)) << expression;
+      }
+    }
   }
 }
 
