@@ -8,7 +8,7 @@ namespace k36 {
 PortDiscovery::PortDiscovery(PortRoots roots) : m_roots(std::move(roots)) {}
 
 std::string PortDiscovery::portOf(const std::string& terminal) const {
-  return m_roots.dev + "/" + terminal;
+  return listedPortName(m_roots.dev, terminal);
 }
 
 void PortDiscovery::listSerialPorts() {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "device/device_query.h"
-#include "device/port_name.h"
+#include "platform/port_name.h"
 #include "platform/serial_port_scan.h"
 
 namespace k36 {

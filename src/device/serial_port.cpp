@@ -2,7 +2,7 @@
 // platform's serial line.
 #include "device/serial_port.h"
 
-#include "device/port_name.h"
+#include "platform/port_name.h"
 
 namespace k36 {
 namespace {

@@ -8,13 +8,18 @@
 
 #include "platform/serial_io.h"
 #include "platform/serial_termios.h"
+#ifdef _WIN32
+#include "platform/unique_handle.h"
+#else
 #include "platform/unique_fd.h"
+#endif
 
 namespace k36::platform {
 
 // Exclusive in two ways, because each misses a case: TIOCEXCL refuses a
 // second open of the terminal by anyone but root, and an flock on the
 // descriptor refuses a second user that takes the lock too, root included.
+// (On Windows a COM port opened without sharing is exclusive by itself.)
 // The exclusive mode is given up before the descriptor is closed: a pseudo
 // terminal whose other side stays open would otherwise keep it.
 class SerialLine {
@@ -44,7 +49,11 @@ class SerialLine {
   const std::string& error() const { return m_error; }
 
  private:
+#ifdef _WIN32
+  UniqueHandle m_fd;  // the COM port, opened without sharing
+#else
   UniqueFd m_fd;
+#endif
   std::string m_path;
   std::string m_error;
 };

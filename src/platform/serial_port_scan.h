@@ -1,5 +1,7 @@
-// Which serial ports this machine has, read from sysfs: the terminals that
-// stand for hardware, and among them those on FTDI USB-serial adapters.
+// Which serial ports this machine has: the terminals that stand for hardware,
+// and among them those on FTDI USB-serial adapters. Read from sysfs; on
+// Windows from the registry's serial-port map (in its order) and from the
+// present ports whose hardware id holds VID_0403, and the root is ignored.
 #pragma once
 
 #include <string>

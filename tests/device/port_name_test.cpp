@@ -1,5 +1,5 @@
 // Port names to device paths: device paths, old COM names, bare device names.
-#include "device/port_name.h"
+#include "platform/port_name.h"
 
 #include <gtest/gtest.h>
 

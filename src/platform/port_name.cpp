@@ -1,5 +1,5 @@
 // Port names to device paths.
-#include "device/port_name.h"
+#include "platform/port_name.h"
 
 #include <algorithm>
 #include <cctype>
@@ -73,6 +73,10 @@ PortPath portDevicePath(std::string_view name, std::string_view deviceRoot) {
                  "\" is not a port name: give a device path such as /dev/ttyUSB0, a device name "
                  "such as ttyUSB0, or COM1 to COM" +
                  std::to_string(kHighestComPort));
+}
+
+std::string listedPortName(std::string_view deviceRoot, std::string_view listed) {
+  return std::string(deviceRoot) + "/" + std::string(listed);
 }
 
 }  // namespace k36

@@ -1,0 +1,176 @@
+// A COM port through the Win32 communications interface: the line settings
+// in the device control block, the time-outs in the port's own time-out
+// block, and whole reads and writes bounded by those time-outs.
+#include <windows.h>
+
+#include "platform/serial_line.h"
+#include "platform/win32_text.h"
+
+namespace k36::platform {
+namespace {
+
+// The driver sends Xoff when its input buffer is within this many bytes of
+// full, and Xon again once it holds no more than the other.
+constexpr WORD kXoffLimit = 200;
+constexpr WORD kXonLimit = 800;
+constexpr DWORD kReadMsPerByte = 2;
+constexpr DWORD kReadMsConstant = 1000;
+constexpr DWORD kWriteMsPerByte = 20;
+constexpr DWORD kWriteMsConstant = 500;
+
+std::string openFailureText(const std::string& path, DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return path + " does not exist";
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+      return path + " is in use by another program";
+    default:
+      return "Cannot open " + path + ": system error " + std::to_string(error);
+  }
+}
+
+HANDLE openExclusive(const std::string& path) {
+  const std::wstring wide = widenUtf8(path);
+  if (wide.empty()) return INVALID_HANDLE_VALUE;
+  return ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
+                       nullptr);
+}
+
+void applyLineSettings(DCB& dcb, SerialFlow flow) {
+  dcb.BaudRate = CBR_9600;
+  dcb.ByteSize = 8;
+  dcb.Parity = NOPARITY;
+  dcb.StopBits = ONESTOPBIT;
+  dcb.fBinary = TRUE;
+  dcb.fParity = FALSE;
+  dcb.fErrorChar = FALSE;
+  dcb.fNull = FALSE;
+  dcb.fAbortOnError = FALSE;
+  dcb.ErrorChar = 0;
+  dcb.EofChar = 0;
+  dcb.EvtChar = 0;
+  dcb.fDtrControl = DTR_CONTROL_ENABLE;
+  dcb.fRtsControl = RTS_CONTROL_ENABLE;
+  dcb.fOutxCtsFlow = FALSE;
+  dcb.fOutxDsrFlow = FALSE;
+  dcb.fDsrSensitivity = FALSE;
+  const bool xonXoff = flow == SerialFlow::XonXoff;
+  dcb.fOutX = xonXoff;
+  dcb.fInX = xonXoff;
+  if (xonXoff) {
+    dcb.XoffLim = kXoffLimit;
+    dcb.XonLim = kXonLimit;
+    dcb.fTXContinueOnXoff = FALSE;
+    dcb.XonChar = static_cast<char>(kXon);
+    dcb.XoffChar = static_cast<char>(kXoff);
+  }
+}
+
+bool configure(HANDLE port, SerialFlow flow) {
+  DCB dcb{};
+  dcb.DCBlength = sizeof dcb;
+  if (!::GetCommState(port, &dcb)) return false;
+  applyLineSettings(dcb, flow);
+  if (!::SetCommState(port, &dcb)) return false;
+  COMMTIMEOUTS timeouts{};
+  // The interval time-out stays the driver's; a failure here leaves the
+  // driver's time-outs, which still end every read and write.
+  if (::GetCommTimeouts(port, &timeouts)) {
+    timeouts.ReadTotalTimeoutMultiplier = kReadMsPerByte;
+    timeouts.ReadTotalTimeoutConstant = kReadMsConstant;
+    timeouts.WriteTotalTimeoutMultiplier = kWriteMsPerByte;
+    timeouts.WriteTotalTimeoutConstant = kWriteMsConstant;
+    ::SetCommTimeouts(port, &timeouts);
+  }
+  // Stale input from before the open would be taken for the device's answer.
+  ::PurgeComm(port, PURGE_RXCLEAR);
+  return true;
+}
+
+std::string shortText(const char* direction, const std::string& path, DWORD count,
+                      std::size_t length) {
+  return std::string("Time-out ") + direction + " " + path + ": " + std::to_string(count) + " of " +
+         std::to_string(length) + " bytes";
+}
+
+}  // namespace
+
+SerialLine::~SerialLine() {
+  close();
+}
+
+bool SerialLine::probe(const std::string& path, std::string& error) {
+  const UniqueHandle port(openExclusive(path));
+  if (!port.valid()) error = openFailureText(path, ::GetLastError());
+  return port.valid();
+}
+
+bool SerialLine::open(const std::string& path, SerialFlow flow) {
+  close();
+  m_error.clear();
+  m_path = path;
+  m_fd = UniqueHandle(openExclusive(path));
+  if (!m_fd.valid()) {
+    m_error = openFailureText(path, ::GetLastError());
+    return false;
+  }
+  if (!configure(m_fd.get(), flow)) {
+    m_error = "Cannot configure " + path + ": system error " + std::to_string(::GetLastError());
+    close();
+    return false;
+  }
+  return true;
+}
+
+// The port's read time-out (2 ms per byte + 1000 ms) bounds the read; the
+// deadline, made by the same rule, adds nothing.
+std::size_t SerialLine::read(std::uint8_t* buffer, std::size_t length, SerialClock::time_point) {
+  if (!isOpen()) {
+    m_error = "The port is not open";
+    return 0;
+  }
+  DWORD got = 0;
+  if (!::ReadFile(m_fd.get(), buffer, static_cast<DWORD>(length), &got, nullptr)) {
+    m_error = "Error reading from " + m_path + ": system error " + std::to_string(::GetLastError());
+    return 0;
+  }
+  m_error = got == length ? std::string() : shortText("reading from", m_path, got, length);
+  return got;
+}
+
+// Bounded by the port's write time-out (20 ms per byte + 500 ms); a line
+// held by Xoff does not take the bytes and the write comes back short.
+bool SerialLine::write(const std::uint8_t* data, std::size_t length, SerialClock::time_point) {
+  if (!isOpen()) {
+    m_error = "The port is not open";
+    return false;
+  }
+  DWORD written = 0;
+  if (!::WriteFile(m_fd.get(), data, static_cast<DWORD>(length), &written, nullptr)) {
+    m_error = "Error writing to " + m_path + ": system error " + std::to_string(::GetLastError());
+    return false;
+  }
+  m_error = written == length ? std::string() : shortText("writing to", m_path, written, length);
+  return written == length;
+}
+
+// The driver keeps the flag itself; a port whose state cannot be read is gone.
+bool SerialLine::outputHeld(SerialClock::time_point) {
+  if (!isOpen()) {
+    m_error = "The port is not open";
+    return true;
+  }
+  DWORD errors = 0;
+  COMSTAT status{};
+  const bool held = !::ClearCommError(m_fd.get(), &errors, &status) || status.fXoffHold;
+  m_error = held ? "Output to " + m_path + " is held by the device (Xoff)" : std::string();
+  return held;
+}
+
+void SerialLine::close() {
+  m_fd.reset();
+}
+
+}  // namespace k36::platform
