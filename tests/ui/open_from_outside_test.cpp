@@ -32,7 +32,7 @@ TEST_F(OpenFromOutsideTest, ASoundFileReplacesTheWorkingCopyAndShowsImprint26) {
   EXPECT_TRUE(m_prompter.dialogs.empty());
   EXPECT_EQ(readFile(workingCopyPath()), readFile(file));
   EXPECT_EQ(caption(), QStringLiteral("Abdruck  26"));
-  EXPECT_EQ(set().encodeLine(kLineA), "#1#162#\"NEU\"");
+  EXPECT_EQ(set().encodeLine(Line::A), "#1#162#\"NEU\"");
 }
 
 TEST_F(OpenFromOutsideTest, ARefusedOrMissingFileChangesNothingAndSaysWhy) {
@@ -56,7 +56,7 @@ TEST_F(OpenFromOutsideTest, ARefusedOrMissingFileChangesNothingAndSaysWhy) {
     ASSERT_EQ(m_prompter.messages.size(), 1u) << c.path;
     EXPECT_EQ(m_prompter.messages[0].text, c.message) << c.path;
     EXPECT_EQ(readFile(workingCopyPath()), before) << c.path;
-    EXPECT_EQ(set().encodeLine(kLineA), "#1#162#\"ALT\"") << c.path;
+    EXPECT_EQ(set().encodeLine(Line::A), "#1#162#\"ALT\"") << c.path;
   }
 }
 
