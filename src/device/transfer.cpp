@@ -32,6 +32,14 @@ void report(const TransferProgress& progress, int position) {
 
 }  // namespace
 
+std::size_t telegramBytesAt(int position) {
+  std::size_t bytes = 0;
+  for (const TelegramPiece& piece : kTelegramPieces) {
+    if (piece.progressAfter <= position) bytes += piece.length;
+  }
+  return bytes;
+}
+
 Transfer::Transfer(Prompter& prompter, const StringTable& strings)
     : m_prompter(prompter), m_strings(strings) {}
 

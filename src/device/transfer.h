@@ -3,6 +3,7 @@
 // written in eight pieces behind the preparation exchange newer firmware wants.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ enum class TransferResult : int {
 
 // Progress bar positions, 0 to 1000.
 inline constexpr int kProgressRange = 1000;
+
+// The telegram bytes written once the progress has reached position: the
+// telegram goes out in pieces, each reporting the position after it.
+std::size_t telegramBytesAt(int position);
 inline constexpr int kProgressImageBuilt = 50;
 inline constexpr int kProgressPrepared = 150;
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sstream>
 #include <string>
 
 #include "device/image_telegram.h"
@@ -70,6 +71,21 @@ TEST_F(DeviceCommandsTest, SendDeliversTheImageOfKImage) {
                 carriedText(written));
     }
   }
+}
+
+// On a terminal the steps redraw one bar; it ends on its own line when done.
+TEST_F(DeviceCommandsTest, SendOnATerminalRedrawsOneProgressBar) {
+  sim::SimulatorThread stamp(SimOptions{});
+  ASSERT_TRUE(stamp.ready()) << stamp.error();
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(cli::run({"send", imprints, "--port", stamp.slavePath()}, out, err, true), 0)
+      << err.str();
+  const std::string bars = err.str();
+  EXPECT_EQ(bars.find('\n'), bars.size() - 1) << bars;
+  EXPECT_EQ(bars.rfind("\r[", 0), 0u) << bars;
+  const std::string end = "] 100 %  1631/1631 bytes\n";
+  EXPECT_EQ(bars.substr(bars.size() - end.size()), end);
 }
 
 TEST_F(DeviceCommandsTest, SendFailsWithExitOne) {

@@ -51,7 +51,8 @@ bool parsePortRoots(const std::vector<std::string>& args, PortRoots& roots) {
 
 }  // namespace
 
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        bool errIsTerminal) {
   const std::string verb = args.empty() ? std::string() : args[0];
   if ((verb == "--help" || verb == "-h") && args.size() == 1) {
     out << kUsage << '\n' << kHelp;
@@ -67,7 +68,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (verb == "image" && args.size() == 4 && args[2] == "-o")
     return runImage(args[1], args[3], err);
   if (verb == "send" && args.size() == 4 && args[2] == "--port")
-    return runSend(args[1], args[3], out, err);
+    return runSend(args[1], args[3], out, err, errIsTerminal);
   if (verb == "info" && args.size() == 3 && args[1] == "--port") return runInfo(args[2], out, err);
   if (PortRoots roots; verb == "ports" && parsePortRoots(args, roots)) return runPorts(roots, out);
   err << kUsage;

@@ -9,6 +9,7 @@
 #include "device/transfer.h"
 #include "model/cp1252.h"
 #include "model/string_table.h"
+#include "progress_bar.h"
 #include "shared/prompter.h"
 
 namespace k36::cli {
@@ -62,7 +63,7 @@ void reportNoAnswer(const std::string& port, const std::string& why, std::ostrea
 }  // namespace
 
 int runSend(const std::string& path, const std::string& port, std::ostream& out,
-            std::ostream& err) {
+            std::ostream& err, bool drawProgressBar) {
   const StringTable strings = StringTable::german();
   StderrPrompter prompter(err);
   Transfer transfer(prompter, strings);
@@ -75,8 +76,14 @@ int runSend(const std::string& path, const std::string& port, std::ostream& out,
     return kExitRefused;
   }
   transfer.setDevice(port, identification);
-  const TransferResult result = transfer.run(
-      [&err](int position) { err << "progress " << position << "/" << kProgressRange << '\n'; });
+  const TransferResult result = transfer.run([&err, drawProgressBar](int position) {
+    if (drawProgressBar) {
+      err << progressBar(position) << std::flush;
+    } else {
+      err << "progress " << position << "/" << kProgressRange << '\n';
+    }
+  });
+  if (drawProgressBar) err << '\n';
   if (result != TransferResult::Sent) {
     err << cp1252ToUtf8(transferFailureText(result, strings)) << ": " << transfer.lastError()
         << '\n';

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli.h"
+#include "platform/terminal.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -15,5 +16,5 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stderr), _O_BINARY);
 #endif
   std::vector<std::string> args(argv + 1, argv + argc);
-  return k36::cli::run(args, std::cout, std::cerr);
+  return k36::cli::run(args, std::cout, std::cerr, k36::platform::standardErrorIsTerminal());
 }
