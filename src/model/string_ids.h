@@ -55,5 +55,7 @@ inline constexpr int kStrTooManyDescriptors = 156;
 inline constexpr int kStrText = 148;
 inline constexpr int kStrOpenDamagedImprint = 157;
 inline constexpr int kStrDamagedCopyKept = 158;
+inline constexpr int kStrImprintFileType = 159;
+inline constexpr int kStrDeviceImageFileType = 160;
 
 }  // namespace k36

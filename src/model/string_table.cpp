@@ -61,6 +61,8 @@ StringTable StringTable::german() {
   t.set(kStrOpenDamagedImprint,
         "Die Datei %s wurde nicht ge\xF6" "ffnet: Der Abdruck %d ist besch\xE4" "digt.");
   t.set(kStrDamagedCopyKept, "Eine Kopie der Datei, wie sie war, liegt unter %s.");
+  t.set(kStrImprintFileType, "Abdrucks\xE4" "tze");
+  t.set(kStrDeviceImageFileType, "Ger\xE4" "teabbilder");
   return t;
 }
 

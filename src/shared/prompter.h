@@ -17,10 +17,18 @@ inline constexpr std::string_view kNoticeTitle = "K36 Vodex easy";
 struct FileDialogRequest {
   std::string title;
   std::string fileName;          // the starting name, the last path chosen
-  std::string filter;            // "File (.pce)|*.pce|"
+  std::string filter;            // "Imprint sets|*.pce|"
   std::string defaultExtension;  // empty: none
   bool mustExist = false;
 };
+
+// A file dialog's filter of one file type: the language module's name of the
+// type and its patterns ("*.pce"), which the dialog shows after the name.
+inline std::string fileTypeFilter(std::string_view typeName, std::string_view patterns) {
+  std::string filter(typeName);
+  filter.append("|").append(patterns).append("|");
+  return filter;
+}
 
 class Prompter {
  public:

@@ -17,11 +17,12 @@ namespace {
 
 constexpr std::size_t kSectionLines = 2 * kImprintCount;
 
-FileDialogRequest dialogRequest(std::string title, const std::string& exportPath) {
+FileDialogRequest dialogRequest(const StringTable& strings, int titleId,
+                                const std::string& exportPath) {
   FileDialogRequest request;
-  request.title = std::move(title);
+  request.title = strings.text(titleId);
   request.fileName = exportPath;
-  request.filter = std::string(kImprintFileFilter);
+  request.filter = fileTypeFilter(strings.text(kStrImprintFileType), kImprintFilePattern);
   return request;
 }
 
@@ -109,7 +110,7 @@ FileCommandResult FileCommands::saveImprintFileAs(ImprintSet& set, std::string& 
 
 FileCommandResult FileCommands::runImport(ImprintSet& set, std::string& exportPath) {
   for (;;) {
-    FileDialogRequest request = dialogRequest(m_strings.text(kStrOpenTitle), exportPath);
+    FileDialogRequest request = dialogRequest(m_strings, kStrOpenTitle, exportPath);
     request.defaultExtension = std::string(kImprintFileExtension);
     request.mustExist = true;
     const auto chosen = m_prompter.chooseOpenFile(request);
@@ -168,7 +169,7 @@ FileCommandResult FileCommands::runSaveAs(ImprintSet& set, std::string& exportPa
   const bool stored = set.unchanged() || !m_copy.writable() || m_copy.storeImprint(set);
   for (;;) {
     const auto chosen =
-        m_prompter.chooseSaveFile(dialogRequest(m_strings.text(kStrSaveAsTitle), exportPath));
+        m_prompter.chooseSaveFile(dialogRequest(m_strings, kStrSaveAsTitle, exportPath));
     if (!chosen) return FileCommandResult::Cancelled;
     const std::string target = withImprintExtension(*chosen);
     exportPath = target;

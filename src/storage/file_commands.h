@@ -15,7 +15,7 @@ class Prompter;
 class StringTable;
 class WorkingCopy;
 
-inline constexpr std::string_view kImprintFileFilter = "File (.pce)|*.pce|";
+inline constexpr std::string_view kImprintFilePattern = "*.pce";
 inline constexpr std::string_view kImprintFileExtension = "pce";
 // Handed to message 113 for language modules whose text names the program.
 inline constexpr std::string_view kProgramTitle = "Marquetto K36 Vodex";

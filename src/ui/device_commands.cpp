@@ -4,6 +4,8 @@
 
 #include "device/external_image.h"
 #include "device/port_resolution.h"
+#include "model/string_ids.h"
+#include "shared/prompter.h"
 #include "ui/about_dialog.h"
 #include "ui/composer_grid.h"
 #include "ui/main_window.h"
@@ -11,7 +13,7 @@
 namespace k36::ui {
 namespace {
 
-constexpr std::string_view kExternalImageFilter = "Stamp-picture-files (*.pcr)|*.pcr|";
+constexpr std::string_view kExternalImagePattern = "*.pcr";
 constexpr std::string_view kExternalImageExtension = "pcr";
 
 }  // namespace
@@ -47,7 +49,9 @@ void CMyK36VodexDlg::transferWorkingCopy() {
 // one that is no image is refused with a message.
 void CMyK36VodexDlg::transferExternalImprints() {
   FileDialogRequest request;
-  request.filter = std::string(kExternalImageFilter);
+  request.title = m_module.strings().text(kStrTooltipExternal);
+  request.filter =
+      fileTypeFilter(m_module.strings().text(kStrDeviceImageFileType), kExternalImagePattern);
   request.defaultExtension = std::string(kExternalImageExtension);
   request.mustExist = true;
   const std::optional<std::string> chosen = m_prompter.chooseOpenFile(request);

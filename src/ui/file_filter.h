@@ -6,7 +6,7 @@
 
 namespace k36::ui {
 
-// "File (.pce)|*.pce|" gives "File (.pce) (*.pce)": one Qt name filter per
+// "Imprint sets|*.pce|" gives "Imprint sets (*.pce)": one Qt name filter per
 // pair of description and patterns, patterns separated by ";" becoming
 // separated by blanks. The text is Windows-1252; a pair without patterns is
 // dropped.

@@ -118,7 +118,9 @@ TEST_F(FileCommandsTest, OpenOfAValidFileReplacesTheWorkingCopyAndShowsImprint26
             "Abdrucke \xF6"
             "ffnen");
   EXPECT_EQ(request.fileName, "/previous/choice.pce");
-  EXPECT_EQ(request.filter, "File (.pce)|*.pce|");
+  EXPECT_EQ(request.filter,
+            "Abdrucks\xE4"
+            "tze|*.pce|");
   EXPECT_EQ(request.defaultExtension, "pce");
   EXPECT_TRUE(request.mustExist);
 }
@@ -247,7 +249,9 @@ TEST_F(FileCommandsTest, SaveAsAppendsThePceExtensionUnlessItIsExactlyThere) {
   const FileDialogRequest& request = prompter.dialogs[1];
   EXPECT_EQ(request.title, "Abdrucke speichern");
   EXPECT_EQ(request.fileName, dir.file("SET.pce")) << "starts with the last target";
-  EXPECT_EQ(request.filter, "File (.pce)|*.pce|");
+  EXPECT_EQ(request.filter,
+            "Abdrucks\xE4"
+            "tze|*.pce|");
   EXPECT_EQ(request.defaultExtension, "");
   EXPECT_FALSE(request.mustExist);
 }

@@ -83,7 +83,12 @@ TEST_F(DeviceCommandsTest, ExternalImprintsGoOnceAndTheNextTransferSendsTheWorki
 
   clickAndSend(kCtlExternalTransfer);
   ASSERT_EQ(m_prompter.dialogs.size(), 1u);
-  EXPECT_EQ(m_prompter.dialogs[0].filter, "Stamp-picture-files (*.pcr)|*.pcr|");
+  EXPECT_EQ(m_prompter.dialogs[0].title,
+            "Externe Abdrucke \xFC"
+            "bertragen");
+  EXPECT_EQ(m_prompter.dialogs[0].filter,
+            "Ger\xE4"
+            "teabbilder|*.pcr|");
   EXPECT_EQ(m_prompter.dialogs[0].defaultExtension, "pcr");
   EXPECT_TRUE(m_prompter.dialogs[0].mustExist);
   EXPECT_EQ(carriedText(telegramsTaken(stamp, 1).lastImage), external);
