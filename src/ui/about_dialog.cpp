@@ -13,6 +13,7 @@
 #include "ui/failure_display.h"
 #include "ui/help.h"
 #include "ui/qt_bytes.h"
+#include "ui/text_fit.h"
 
 namespace k36::ui {
 namespace {
@@ -45,6 +46,7 @@ CAboutDlg::CAboutDlg(const LanguageModule& module, SettingsStore& settings, Port
   ok->setGeometry(dlu(160, 96, 50, 14));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  widenToTexts(*this);
   addHelpKey(*this, module, kHelpAbout);
 }
 

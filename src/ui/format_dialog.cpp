@@ -13,6 +13,7 @@
 #include "ui/dialog_units.h"
 #include "ui/help.h"
 #include "ui/qt_bytes.h"
+#include "ui/text_fit.h"
 
 namespace k36::ui {
 
@@ -49,6 +50,7 @@ FormatDialog::FormatDialog(const LanguageModule& module, const Layout& layout, Q
   setFixedSize(dluSize(layout.width, layout.height));
   addChoices(layout);
   addButtons(layout);
+  widenToTexts(*this);
   addHelpKey(*this, module, layout.helpContext);
   connect(m_choices, &QButtonGroup::idClicked, this, &FormatDialog::choiceClicked);
   connect(m_ownFormat, &QLineEdit::textChanged, this, &FormatDialog::ownFormatEdited);

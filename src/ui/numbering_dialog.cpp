@@ -10,6 +10,7 @@
 #include "shared/resource_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/help.h"
+#include "ui/text_fit.h"
 
 namespace k36::ui {
 
@@ -42,6 +43,7 @@ CNumDlg::CNumDlg(const LanguageModule& module, QWidget* parent)
   cancel->setGeometry(dlu(75, 72, 50, 14));
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+  widenToTexts(*this);
   addHelpKey(*this, module, kHelpNumbering);
 }
 

@@ -11,6 +11,7 @@
 #include "shared/resource_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/help.h"
+#include "ui/text_fit.h"
 
 namespace k36::ui {
 namespace {
@@ -58,6 +59,7 @@ CSettingsV24::CSettingsV24(const LanguageModule& module, QWidget* parent)
 
   addLineSettings();
   addButtons();
+  widenToTexts(*this);
   addHelpKey(*this, module, kHelpPortSettings);
 }
 

@@ -9,6 +9,7 @@
 #include "shared/resource_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/help.h"
+#include "ui/text_fit.h"
 
 namespace k36::ui {
 
@@ -42,6 +43,7 @@ CTextDlg::CTextDlg(const LanguageModule& module, QWidget* parent) : QDialog(pare
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
+  widenToTexts(*this);
   addHelpKey(*this, module, kHelpAllowedChars);
 }
 

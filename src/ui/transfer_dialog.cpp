@@ -14,6 +14,7 @@
 #include "ui/failure_display.h"
 #include "ui/help.h"
 #include "ui/qt_bytes.h"
+#include "ui/text_fit.h"
 
 namespace k36::ui {
 namespace {
@@ -48,6 +49,7 @@ CTransfer::CTransfer(const LanguageModule& module, Prompter& prompter, SettingsS
   setFont(dialogFont(8));
   addControls();
   fitHeight(false);
+  widenToTexts(*this);
   addHelpKey(*this, module, kHelpTransfer);
   m_start.setSingleShot(true);
   m_start.setInterval(kStartDelayMs);

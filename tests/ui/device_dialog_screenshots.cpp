@@ -1,6 +1,7 @@
 // Pictures of the device dialogs with the German module, against the simulated
 // stamp, for the documentation: the transfer dialog in progress and failed,
-// the port dialog and the information box. Run offscreen:
+// the port dialog and the information box; the last two also with the French
+// and Spanish modules, whose texts are the longest. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/default/tests/ui/k36_device_dialog_screenshots docs/screenshots
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <functional>
 
 #include "k36-sim/simulator_thread.h"
+#include "language/language_choice.h"
 #include "language/language_module.h"
 #include "support/imprint_files.h"
 #include "support/memory_settings.h"
@@ -44,8 +46,13 @@ struct Stamp {
 
 class Shots {
  public:
+  // Pictures of another language than German end in "-fr", "-es" ...
   Shots(const LanguageModule& module, const QString& folder)
-      : m_module(module), m_out(folder), m_prompter(nullptr, module) {
+      : m_module(module),
+        m_out(folder),
+        m_suffix(module.languageCode() == QStringLiteral("de") ? QString()
+                                                               : "-" + module.languageCode()),
+        m_prompter(nullptr, module) {
     test::writeFile(m_workingCopy, test::kExampleSetTwoImprints);
   }
 
@@ -57,7 +64,7 @@ class Shots {
     bool saved = false;
     auto* bar = dialog.findChild<QProgressBar*>(QString::number(kCtlTransferProgress));
     QObject::connect(bar, &QProgressBar::valueChanged, [&](int position) {
-      if (position == kPositionShown) saved = save(dialog, m_out.filePath("transfer-progress.png"));
+      if (position == kPositionShown) saved = save(dialog, picture("transfer-progress"));
     });
     dialog.runModal();
     return saved;
@@ -70,7 +77,7 @@ class Shots {
     CTransfer dialog(m_module, m_prompter, m_settings, m_roots);
     dialog.setWorkingCopyPath(m_workingCopy);
     auto* failure = dialog.findChild<QLabel*>(QString::number(kCtlTransferFailure));
-    return whenOpen(dialog, m_out.filePath("transfer-failed.png"),
+    return whenOpen(dialog, picture("transfer-failed"),
                     [failure] { return !failure->text().isEmpty(); });
   }
 
@@ -80,7 +87,7 @@ class Shots {
     dialog.setSelection("/dev/ttyUSB0");
     bool saved = false;
     QTimer::singleShot(0, &dialog, [&] {
-      saved = save(dialog, m_out.filePath("port-dialog.png"));
+      saved = save(dialog, picture("port-dialog"));
       dialog.reject();
     });
     dialog.runModal();
@@ -90,7 +97,7 @@ class Shots {
   bool infoBox() {
     const Stamp stamp({}, m_settings);
     CAboutDlg dialog(m_module, m_settings, m_roots);
-    return whenOpen(dialog, m_out.filePath("info-box.png"), [] { return true; });
+    return whenOpen(dialog, picture("info-box"), [] { return true; });
   }
 
  private:
@@ -106,8 +113,13 @@ class Shots {
     return saved;
   }
 
+  QString picture(const char* name) const {
+    return m_out.filePath(QLatin1String(name) + m_suffix + QStringLiteral(".png"));
+  }
+
   const LanguageModule& m_module;
   const QDir m_out;
+  const QString m_suffix;
   QtPrompter m_prompter;
   test::TempDir m_dir;
   std::string m_workingCopy = m_dir.file("lines.pce");
@@ -121,8 +133,15 @@ int run(const QString& folder) {
       LanguageModule::loadFirst(QStringLiteral(K36_MODULE_DIR));
   if (!module || !QDir().mkpath(folder)) return 1;
   Shots shots(*module, folder);
-  const bool all =
+  bool all =
       shots.transferInProgress() & shots.transferFailed() & shots.portDialog() & shots.infoBox();
+  for (const ModuleLanguage& language : {kModuleLanguages[2], kModuleLanguages[3]}) {
+    const std::optional<LanguageModule> other =
+        LanguageModule::loadPreferred({QStringLiteral(K36_MODULE_DIR)}, {language});
+    if (!other) return 1;
+    Shots otherShots(*other, folder);
+    all = otherShots.portDialog() & otherShots.infoBox() & all;
+  }
   return all ? 0 : 1;
 }
 

@@ -1,5 +1,6 @@
-// Pictures of the four property dialogs with the German module, for the
-// documentation. Run offscreen:
+// Pictures of the four property dialogs with the German module, and of the
+// numbering dialog with the French and Spanish ones, for the documentation.
+// Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/default/tests/ui/k36_dialog_screenshots docs/screenshots
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "language/language_choice.h"
 #include "language/language_module.h"
 #include "model/string_ids.h"
 #include "ui/clock_dialog.h"
@@ -59,7 +61,16 @@ int run(const QString& folder) {
       shoot(date, module->text(kStrTitleDate1), out.filePath("date-dialog.png")) &
       shoot(numbering, module->text(kStrTitleNumbering), out.filePath("numbering-dialog.png")) &
       shoot(text, module->text(kStrTitleText), out.filePath("text-dialog.png"));
-  return all ? 0 : 1;
+  bool others = true;
+  for (const ModuleLanguage& language : {kModuleLanguages[2], kModuleLanguages[3]}) {
+    const std::optional<LanguageModule> other =
+        LanguageModule::loadPreferred({QStringLiteral(K36_MODULE_DIR)}, {language});
+    if (!other) return 1;
+    CNumDlg otherNumbering(*other);
+    const QString name = "numbering-dialog-" + other->languageCode() + ".png";
+    others = shoot(otherNumbering, other->text(kStrTitleNumbering), out.filePath(name)) && others;
+  }
+  return all && others ? 0 : 1;
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
-// The main window and every dialog built with each language module: no two
-// controls of one window answer the same Alt letter.
+// The main window and every dialog built with each language module: every
+// control shows its whole text, and no two controls of one window answer the
+// same Alt letter.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <map>
 #include <memory>
 #include <vector>
@@ -53,6 +59,43 @@ QStringList shortcutTexts(const QWidget& window) {
   return texts;
 }
 
+// The width a control has for its text: a label's inside, a button's inside
+// its frame, a radio button's or check box's beside its indicator.
+int roomForText(const QWidget& control) {
+  QStyleOptionButton option;
+  option.initFrom(&control);
+  const auto inside = [&](QStyle::SubElement element) {
+    return control.style()->subElementRect(element, &option, &control).width();
+  };
+  if (qobject_cast<const QRadioButton*>(&control)) return inside(QStyle::SE_RadioButtonContents);
+  if (qobject_cast<const QCheckBox*>(&control)) return inside(QStyle::SE_CheckBoxContents);
+  if (qobject_cast<const QPushButton*>(&control)) return inside(QStyle::SE_PushButtonContents);
+  return control.contentsRect().width();
+}
+
+// Why a label's or button's text does not fit, or nothing when it does.
+std::optional<std::string> clipping(const QWidget& control) {
+  QString text;
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) text = button->text();
+  const auto* label = qobject_cast<const QLabel*>(&control);
+  if (label) text = label->text();
+  if (text.isEmpty() || control.isHidden()) return std::nullopt;
+  const QFontMetrics metrics = control.fontMetrics();
+  const int room = roomForText(control);
+  if (label && label->wordWrap()) {
+    const int needed = label->heightForWidth(label->width());
+    if (needed <= label->height() &&
+        metrics.horizontalAdvance(text.section(QLatin1Char(' '), 0, 0)) <= room)
+      return std::nullopt;
+    return "\"" + text.toStdString() + "\" needs " + std::to_string(needed) +
+           " px of height, has " + std::to_string(label->height());
+  }
+  const int needed = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, text).width();
+  if (needed <= room) return std::nullopt;
+  return "\"" + text.toStdString() + "\" needs " + std::to_string(needed) + " px, has " +
+         std::to_string(room);
+}
+
 class EveryLanguageTest : public DeviceDialogFixture {
  protected:
   static std::optional<LanguageModule> moduleOf(const ModuleLanguage& language) {
@@ -78,6 +121,21 @@ class EveryLanguageTest : public DeviceDialogFixture {
   std::unique_ptr<ui::CTextDlg> m_text;
   std::unique_ptr<ui::CAboutDlg> m_about;
 };
+
+TEST_F(EveryLanguageTest, EveryTextFitsItsControl) {
+  for (const ModuleLanguage& language : kModuleLanguages) {
+    const std::optional<LanguageModule> loaded = moduleOf(language);
+    ASSERT_TRUE(loaded) << language.name;
+    for (const QWidget* window : windowsOf(*loaded)) {
+      for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->window() != window) continue;
+        const std::optional<std::string> clipped = clipping(*control);
+        EXPECT_FALSE(clipped) << language.name << ", " << window->metaObject()->className() << ": "
+                              << clipped.value_or("");
+      }
+    }
+  }
+}
 
 TEST_F(EveryLanguageTest, EachShortcutLetterLeadsToOneControlPerWindow) {
   for (const ModuleLanguage& language : kModuleLanguages) {

@@ -1,0 +1,16 @@
+// Widening a dialog's controls to their texts: the dialog-unit layout says
+// where a control starts, but a longer language must not cut its text off.
+#pragma once
+
+class QWidget;
+
+namespace k36::ui {
+
+// Widens each label, button, radio button and check box of the window that is
+// narrower than its text in its font, moves what stands to the right of it by
+// as much, and widens the group boxes and the window to keep their right margin.
+// Controls of one column that share a width grow together, so a column of
+// buttons or of labels stays even. Word-wrapping labels keep their width.
+void widenToTexts(QWidget& window);
+
+}  // namespace k36::ui
