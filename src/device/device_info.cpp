@@ -16,7 +16,8 @@ constexpr std::string_view kUsbConnection = "USB";
 
 }  // namespace
 
-std::optional<DeviceVersions> queryDeviceVersions(const std::string& portName, std::string* error) {
+std::optional<DeviceVersions> queryDeviceVersions(const std::string& portName,
+                                                  platform::SerialError* error) {
   Identification identification{};
   if (!queryIdentification(portName, identification, error)) return std::nullopt;
   std::array<std::uint8_t, kBootwareReplySize> bootware{};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "device/port_resolution.h"
+#include "platform/serial_error.h"
 
 namespace k36 {
 
@@ -21,7 +22,7 @@ struct DeviceVersions {
 // then the bootware version. Nothing when either fails: the stamp did not
 // answer in full, so none of its values is shown. error (when given) says why.
 std::optional<DeviceVersions> queryDeviceVersions(const std::string& portName,
-                                                  std::string* error = nullptr);
+                                                  platform::SerialError* error = nullptr);
 
 // The About box's device part. versions empty means the failure display.
 struct DeviceInfo {

@@ -40,7 +40,7 @@ bool needsPreparation(const Identification& identification) {
 }
 
 bool queryDevice(const std::string& name, const DeviceBytes& command, std::uint8_t* reply,
-                 std::size_t replySize, std::string* error) {
+                 std::size_t replySize, platform::SerialError* error) {
   SerialPort port;
   bool answered = openPort(port, name, FlowMode::XonXoff) == 1 &&
                   writeBytes(port, command.data(), command.size()) == 1;
@@ -48,13 +48,13 @@ bool queryDevice(const std::string& name, const DeviceBytes& command, std::uint8
     std::this_thread::sleep_for(kAnswerDelay);
     answered = readBytes(port, reply, replySize) == replySize;
   }
-  if (error) *error = answered ? std::string() : port.lastError();
+  if (error) *error = answered ? platform::SerialError{} : port.lastError();
   closePort(port);
   return answered;
 }
 
 bool queryIdentification(const std::string& name, Identification& identification,
-                         std::string* error) {
+                         platform::SerialError* error) {
   Identification reply{};
   if (!queryDevice(name, kIdentifyCommand, reply.data(), reply.size(), error)) return false;
   identification = reply;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/serial_error.h"
+
 namespace k36 {
 
 using DeviceBytes = std::vector<std::uint8_t>;
@@ -43,10 +45,10 @@ bool needsPreparation(const Identification& identification);
 // command, give the stamp 10 ms, read exactly replySize bytes, close. The
 // reply, or nothing with error (when given) saying what went wrong.
 bool queryDevice(const std::string& name, const DeviceBytes& command, std::uint8_t* reply,
-                 std::size_t replySize, std::string* error = nullptr);
+                 std::size_t replySize, platform::SerialError* error = nullptr);
 
 // The identification query (ESC "^", 14 bytes).
 bool queryIdentification(const std::string& name, Identification& identification,
-                         std::string* error = nullptr);
+                         platform::SerialError* error = nullptr);
 
 }  // namespace k36

@@ -40,7 +40,7 @@ std::optional<std::string> PortDiscovery::scanAdapters() {
 
 bool PortDiscovery::tryPort(const std::string& name) {
   m_portName = name;
-  return queryIdentification(name, m_identification, &m_lastError);
+  return queryIdentification(name, m_identification, &m_portError);
 }
 
 }  // namespace k36

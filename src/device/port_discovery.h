@@ -51,7 +51,7 @@ class PortDiscovery {
   const std::string& portName() const { return m_portName; }
   const Identification& identification() const { return m_identification; }
   // Why the last tryPort failed.
-  const std::string& lastError() const { return m_lastError; }
+  const platform::SerialError& portError() const { return m_portError; }
 
  private:
   std::string portOf(const std::string& terminal) const;
@@ -61,7 +61,7 @@ class PortDiscovery {
   std::vector<std::string> m_offered;
   std::string m_portName;
   Identification m_identification{};
-  std::string m_lastError;
+  platform::SerialError m_portError;
 };
 
 }  // namespace k36

@@ -15,13 +15,17 @@ platform::SerialClock::time_point after(std::chrono::milliseconds timeout) {
   return platform::SerialClock::now() + timeout;
 }
 
+platform::SerialError badName(const std::string& name) {
+  return {platform::SerialErrorKind::BadName, 0, name};
+}
+
 }  // namespace
 
-int probePort(const std::string& name, std::string* error) {
+int probePort(const std::string& name, platform::SerialError* error) {
   const PortPath port = portDevicePath(name);
-  std::string reason = port.error;
+  platform::SerialError reason = badName(name);
   const bool usable = port.valid() && platform::SerialLine::probe(port.path, reason);
-  if (error) *error = usable ? std::string() : reason;
+  if (error) *error = usable ? platform::SerialError{} : reason;
   return usable ? 1 : 0;
 }
 
@@ -29,7 +33,7 @@ int openPort(SerialPort& port, const std::string& name, FlowMode mode) {
   port.m_line.close();
   const PortPath path = portDevicePath(name);
   if (!path.valid()) {
-    port.m_lastError = path.error;
+    port.m_lastError = badName(name);
     return 0;
   }
   const bool opened = port.m_line.open(path.path, flowOf(mode));

@@ -25,12 +25,12 @@ constexpr std::chrono::milliseconds writeTimeout(std::size_t length) {
 }
 
 // Closed when constructed, closed again when destroyed. While open it holds
-// the device for exclusive use. lastError() keeps, for the dialogs, why the
-// last operation failed or came up short, and is empty after a success.
+// the device for exclusive use. lastError() keeps why the last operation
+// failed or came up short, and is None after a success.
 class SerialPort {
  public:
   bool isOpen() const { return m_line.isOpen(); }
-  const std::string& lastError() const { return m_lastError; }
+  const platform::SerialError& lastError() const { return m_lastError; }
 
  private:
   friend int openPort(SerialPort& port, const std::string& name, FlowMode mode);
@@ -40,12 +40,12 @@ class SerialPort {
   friend int outputHeld(SerialPort& port);
 
   platform::SerialLine m_line;
-  std::string m_lastError;
+  platform::SerialError m_lastError;
 };
 
 // 1 when the port exists and could be opened for exclusive use now, else 0;
 // error, when given, receives the reason.
-int probePort(const std::string& name, std::string* error = nullptr);
+int probePort(const std::string& name, platform::SerialError* error = nullptr);
 
 // 1 when the port is open and configured: 9600 8N1, raw, with the flow
 // control of mode; else 0 and the port closed. An open port is closed first.

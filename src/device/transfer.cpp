@@ -51,6 +51,7 @@ void Transfer::setDevice(std::string portName, const Identification& identificat
 TransferResult Transfer::run(const TransferProgress& progress) {
   report(progress, 0);
   m_lastError.clear();
+  m_portError = {};
   const bool external = hasExternalImage();
   const TransferResult result = platform::withoutThrowing(TransferResult::Failed, [&] {
     return external ? externalTransfer(progress) : normalTransfer(progress);
@@ -119,12 +120,12 @@ TransferResult Transfer::sendTelegram(const Telegram& telegram, const TransferPr
 }
 
 bool Transfer::openForPreparation(SerialPort& port) {
-  if (probePort(m_portName, &m_lastError) != 1) {
+  if (probePort(m_portName, &m_portError) != 1) {
     showPortError(kStrPortMissing);
     return false;
   }
   if (openPort(port, m_portName, FlowMode::None) != 1) {
-    m_lastError = port.lastError();
+    m_portError = port.lastError();
     showPortError(kStrCannotOpenPort);
     return false;
   }
@@ -139,14 +140,14 @@ bool Transfer::prepareDevice() {
   const bool prepared = writeBytes(port, kPrepareCommand.data(), kPrepareCommand.size()) == 1 &&
                         readBytes(port, answer.data(), answer.size()) == answer.size() &&
                         writeBytes(port, &kAcknowledge, 1) == 1;
-  if (!prepared) m_lastError = "preparation: " + port.lastError();
+  if (!prepared) m_portError = port.lastError();
   closePort(port);
   return prepared;
 }
 
 bool Transfer::openForImage(SerialPort& port) {
   if (openPort(port, m_portName, FlowMode::XonXoff) != 1 || outputHeld(port) == 1) {
-    m_lastError = port.lastError();
+    m_portError = port.lastError();
     return false;
   }
   return true;
@@ -157,7 +158,7 @@ bool Transfer::writeTelegram(SerialPort& port, const Telegram& telegram,
   std::size_t offset = 0;
   for (const TelegramPiece& piece : kTelegramPieces) {
     if (writeBytes(port, telegram.data() + offset, piece.length) != 1) {
-      m_lastError = port.lastError();
+      m_portError = port.lastError();
       return false;
     }
     offset += piece.length;

@@ -53,8 +53,10 @@ class Transfer {
   // else the working copy. Progress goes back to 0 on a failure.
   TransferResult run(const TransferProgress& progress);
 
-  // Why the last run failed, for the command-line tool; empty after success.
+  // Why the last run failed, for the command-line tool; empty after success
+  // and when the port failed, which portError() tells.
   const std::string& lastError() const { return m_lastError; }
+  const platform::SerialError& portError() const { return m_portError; }
 
  private:
   TransferResult normalTransfer(const TransferProgress& progress);
@@ -78,6 +80,7 @@ class Transfer {
   Identification m_identification{};
   ExternalImage m_externalImage{};
   std::string m_lastError;
+  platform::SerialError m_portError;
 };
 
 // The dialog's failure line for a result: "" for Sent, "Datei kann nicht

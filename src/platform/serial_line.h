@@ -1,11 +1,12 @@
 // One serial line held for exclusive use: the open terminal device, its
-// settings and its lock. Each failure leaves a text for the user in error().
+// settings and its lock. Each failure leaves its reason in error().
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "platform/serial_error.h"
 #include "platform/serial_io.h"
 #include "platform/serial_termios.h"
 #ifdef _WIN32
@@ -22,6 +23,10 @@ namespace k36::platform {
 // (On Windows a COM port opened without sharing is exclusive by itself.)
 // The exclusive mode is given up before the descriptor is closed: a pseudo
 // terminal whose other side stays open would otherwise keep it.
+// What a refused open means, from the system's error: errno here, a
+// GetLastError() code on Windows.
+SerialErrorKind openFailureKind(long systemError);
+
 class SerialLine {
  public:
   SerialLine() = default;
@@ -31,7 +36,7 @@ class SerialLine {
 
   // Whether path is a terminal that can be opened and locked now; it is let
   // go at once. error holds the reason when it cannot.
-  static bool probe(const std::string& path, std::string& error);
+  static bool probe(const std::string& path, SerialError& error);
 
   // Opens path (closing what was open), locks it and applies the settings.
   bool open(const std::string& path, SerialFlow flow);
@@ -45,8 +50,8 @@ class SerialLine {
   void close();
 
   bool isOpen() const { return m_fd.valid(); }
-  // Why the last operation failed or came up short; empty after a success.
-  const std::string& error() const { return m_error; }
+  // Why the last operation failed or came up short; None after a success.
+  const SerialError& error() const { return m_error; }
 
  private:
 #ifdef _WIN32
@@ -55,7 +60,7 @@ class SerialLine {
   UniqueFd m_fd;
 #endif
   std::string m_path;
-  std::string m_error;
+  SerialError m_error;
 };
 
 }  // namespace k36::platform

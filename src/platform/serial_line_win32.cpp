@@ -18,17 +18,8 @@ constexpr DWORD kReadMsConstant = 1000;
 constexpr DWORD kWriteMsPerByte = 20;
 constexpr DWORD kWriteMsConstant = 500;
 
-std::string openFailureText(const std::string& path, DWORD error) {
-  switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-      return path + " does not exist";
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-      return path + " is in use by another program";
-    default:
-      return "Cannot open " + path + ": system error " + std::to_string(error);
-  }
+SerialError systemFailure(SerialErrorKind kind, const std::string& path) {
+  return SerialError{kind, static_cast<long>(::GetLastError()), path};
 }
 
 HANDLE openExclusive(const std::string& path) {
@@ -89,35 +80,50 @@ bool configure(HANDLE port, SerialFlow flow) {
   return true;
 }
 
-std::string shortText(const char* direction, const std::string& path, DWORD count,
-                      std::size_t length) {
-  return std::string("Time-out ") + direction + " " + path + ": " + std::to_string(count) + " of " +
-         std::to_string(length) + " bytes";
+SerialError openFailure(const std::string& path) {
+  const DWORD error = ::GetLastError();
+  return SerialError{openFailureKind(static_cast<long>(error)), static_cast<long>(error), path};
 }
 
 }  // namespace
+
+// A COM port opened without sharing while another program has it is refused
+// with ERROR_ACCESS_DENIED: on Windows that means the port is in use, and no
+// user right would open it.
+SerialErrorKind openFailureKind(long systemError) {
+  switch (systemError) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return SerialErrorKind::NotFound;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+      return SerialErrorKind::InUse;
+    default:
+      return SerialErrorKind::OpenFailed;
+  }
+}
 
 SerialLine::~SerialLine() {
   close();
 }
 
-bool SerialLine::probe(const std::string& path, std::string& error) {
+bool SerialLine::probe(const std::string& path, SerialError& error) {
   const UniqueHandle port(openExclusive(path));
-  if (!port.valid()) error = openFailureText(path, ::GetLastError());
+  if (!port.valid()) error = openFailure(path);
   return port.valid();
 }
 
 bool SerialLine::open(const std::string& path, SerialFlow flow) {
   close();
-  m_error.clear();
+  m_error = {};
   m_path = path;
   m_fd = UniqueHandle(openExclusive(path));
   if (!m_fd.valid()) {
-    m_error = openFailureText(path, ::GetLastError());
+    m_error = openFailure(path);
     return false;
   }
   if (!configure(m_fd.get(), flow)) {
-    m_error = "Cannot configure " + path + ": system error " + std::to_string(::GetLastError());
+    m_error = systemFailure(SerialErrorKind::ConfigureFailed, path);
     close();
     return false;
   }
@@ -128,15 +134,15 @@ bool SerialLine::open(const std::string& path, SerialFlow flow) {
 // deadline, made by the same rule, adds nothing.
 std::size_t SerialLine::read(std::uint8_t* buffer, std::size_t length, SerialClock::time_point) {
   if (!isOpen()) {
-    m_error = "The port is not open";
+    m_error = {SerialErrorKind::NotOpen, 0, m_path};
     return 0;
   }
   DWORD got = 0;
   if (!::ReadFile(m_fd.get(), buffer, static_cast<DWORD>(length), &got, nullptr)) {
-    m_error = "Error reading from " + m_path + ": system error " + std::to_string(::GetLastError());
+    m_error = systemFailure(SerialErrorKind::ReadFailed, m_path);
     return 0;
   }
-  m_error = got == length ? std::string() : shortText("reading from", m_path, got, length);
+  m_error = got == length ? SerialError{} : SerialError{SerialErrorKind::ReadTimedOut, 0, m_path};
   return got;
 }
 
@@ -144,28 +150,29 @@ std::size_t SerialLine::read(std::uint8_t* buffer, std::size_t length, SerialClo
 // held by Xoff does not take the bytes and the write comes back short.
 bool SerialLine::write(const std::uint8_t* data, std::size_t length, SerialClock::time_point) {
   if (!isOpen()) {
-    m_error = "The port is not open";
+    m_error = {SerialErrorKind::NotOpen, 0, m_path};
     return false;
   }
   DWORD written = 0;
   if (!::WriteFile(m_fd.get(), data, static_cast<DWORD>(length), &written, nullptr)) {
-    m_error = "Error writing to " + m_path + ": system error " + std::to_string(::GetLastError());
+    m_error = systemFailure(SerialErrorKind::WriteFailed, m_path);
     return false;
   }
-  m_error = written == length ? std::string() : shortText("writing to", m_path, written, length);
+  m_error =
+      written == length ? SerialError{} : SerialError{SerialErrorKind::WriteTimedOut, 0, m_path};
   return written == length;
 }
 
 // The driver keeps the flag itself; a port whose state cannot be read is gone.
 bool SerialLine::outputHeld(SerialClock::time_point) {
   if (!isOpen()) {
-    m_error = "The port is not open";
+    m_error = {SerialErrorKind::NotOpen, 0, m_path};
     return true;
   }
   DWORD errors = 0;
   COMSTAT status{};
   const bool held = !::ClearCommError(m_fd.get(), &errors, &status) || status.fXoffHold;
-  m_error = held ? "Output to " + m_path + " is held by the device (Xoff)" : std::string();
+  m_error = held ? SerialError{SerialErrorKind::OutputHeld, 0, m_path} : SerialError{};
   return held;
 }
 

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "device/serial_error_text.h"
 #include "language/caption_ids.h"
 #include "model/string_ids.h"
 #include "shared/resource_ids.h"
@@ -27,12 +28,6 @@ constexpr int kHeight = 84;
 constexpr int kHintHeight = 36;
 constexpr int kButtonWidth = 50;
 constexpr int kButtonHeight = 14;
-
-// The serial line's text for a port the user has no right to open; it says
-// how to get access (the dialout group), which the stamp's texts cannot.
-bool isAccessRefusal(const std::string& portError) {
-  return portError.rfind("Permission denied", 0) == 0;
-}
 
 }  // namespace
 
@@ -101,7 +96,7 @@ int CTransfer::runModal() {
     if (resolution == Resolution::Ready)
       portAnswered();
     else
-      showFailure(m_module.text(kStrNotConnected), m_discovery.lastError());
+      showFailure(m_module.text(kStrNotConnected), m_discovery.portError());
     result = exec();
   }
   // An image that did not go out must not go out with the next "Übertragen"
@@ -142,7 +137,7 @@ void CTransfer::transferStep() {
     accept();
     return;
   }
-  showFailure(fromCp1252(transferFailureText(result, m_module.strings())), m_transfer.lastError());
+  showFailure(fromCp1252(transferFailureText(result, m_module.strings())), m_transfer.portError());
 }
 
 // The writes block the thread: the bar is drawn at once, and the window
@@ -154,11 +149,14 @@ void CTransfer::showProgress(int position) {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void CTransfer::showFailure(const QString& text, const std::string& portError) {
+// A port the user has no right to open gets a note on how to get access
+// (the dialout group), which the stamp's texts cannot say.
+void CTransfer::showFailure(const QString& text, const platform::SerialError& portError) {
   m_progress->setValue(0);
   m_failure->setText(text);
-  const bool accessRefused = isAccessRefusal(portError);
-  m_accessHint->setText(accessRefused ? QString::fromLocal8Bit(portError.c_str()) : QString());
+  const bool accessRefused = portError.kind == platform::SerialErrorKind::AccessDenied;
+  m_accessHint->setText(accessRefused ? QString::fromLocal8Bit(serialErrorText(portError).c_str())
+                                      : QString());
   fitHeight(accessRefused);
   showIcon(*m_icon, m_module, kIconError);
 }

@@ -59,7 +59,7 @@ class CTransfer : public QDialog {
   void portAnswered();
   void transferStep();
   void showProgress(int position);
-  void showFailure(const QString& text, const std::string& portError);
+  void showFailure(const QString& text, const platform::SerialError& portError);
   void fitHeight(bool withHint);
 
   const LanguageModule& m_module;

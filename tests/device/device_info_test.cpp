@@ -55,9 +55,9 @@ TEST_F(DeviceInfoTest, FailedBootwareQueryShowsNothing) {
   options.shortBootware = true;
   sim::SimulatorThread stamp(options);
   ASSERT_TRUE(stamp.ready()) << stamp.error();
-  std::string error;
+  platform::SerialError error;
   EXPECT_EQ(queryDeviceVersions(stamp.slavePath(), &error), std::nullopt);
-  EXPECT_NE(error.find("Time-out reading"), std::string::npos) << error;
+  EXPECT_EQ(error.kind, platform::SerialErrorKind::ReadTimedOut);
   EXPECT_EQ(stamp.report().snapshot().identifications, 1);
 }
 

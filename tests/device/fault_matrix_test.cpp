@@ -28,6 +28,7 @@
 #include "device/plugged_stamp.h"
 #include "device/port_discovery.h"
 #include "device/port_resolution.h"
+#include "device/serial_error_text.h"
 #include "device/transfer.h"
 #include "model/string_table.h"
 #include "platform/other_process.h"
@@ -338,10 +339,10 @@ class FaultMatrixTest : public ::testing::TestWithParam<Cell> {
     test::PluggedStamp fresh(port, good);
     if (!fresh.ready()) return "no fresh stamp";
     if (resolvePort(discovery, settings, confirm) != Resolution::Ready)
-      return "port resolution failed: " + discovery.lastError();
+      return "port resolution failed: " + serialErrorText(discovery.portError());
     transfer.setDevice(discovery.portName(), discovery.identification());
     if (transfer.run([](int) {}) != TransferResult::Sent)
-      return "transfer failed: " + transfer.lastError();
+      return "transfer failed: " + serialErrorText(transfer.portError()) + transfer.lastError();
     if (!fresh.waitFor([](const SimCounts& seen) { return seen.telegramsAccepted == 1; }))
       return "the stamp took no telegram";
     return {};

@@ -113,7 +113,8 @@ TEST(K36Sim, ParsesItsCommandLine) {
 TEST(K36Sim, JudgesTelegramsThatComeThroughTheRealPort) {
   Stamp stamp;
   const RawImage image = test::patternImage();
-  ASSERT_TRUE(test::sendTelegram(stamp.port, test::telegramOf(image))) << stamp.port.lastError();
+  ASSERT_TRUE(test::sendTelegram(stamp.port, test::telegramOf(image)))
+      << serialErrorText(stamp.port.lastError());
   ASSERT_TRUE(stamp.waitFor([](const SimCounts& seen) { return seen.telegramsAccepted == 1; }));
   EXPECT_EQ(stamp.sim.report().snapshot().lastImage, test::carriedPart(image));
 
@@ -211,7 +212,7 @@ TEST(K36Sim, ProgramServesThePortUntilSigterm) {
   ASSERT_EQ(port->rfind("/dev/pts/", 0), 0u) << *port;
 
   SerialPort serial;
-  ASSERT_EQ(openPort(serial, *port, FlowMode::XonXoff), 1) << serial.lastError();
+  ASSERT_EQ(openPort(serial, *port, FlowMode::XonXoff), 1) << serialErrorText(serial.lastError());
   const Bytes reply = exchange(serial, test::kIdentify, 14);
   EXPECT_EQ(std::string(reply.begin() + 2, reply.begin() + 5), "1.3");
   EXPECT_EQ(program.readLine(), "identification");

@@ -100,7 +100,8 @@ TEST_F(PortDiscoveryTest, TryPortKeepsTheIdentificationOfTheStampThatAnswers) {
 
   EXPECT_FALSE(discovery.tryPort(dir.file("gone")));
   EXPECT_EQ(discovery.portName(), dir.file("gone"));
-  EXPECT_NE(discovery.lastError().find("does not exist"), std::string::npos);
+  EXPECT_EQ(discovery.portError().kind, platform::SerialErrorKind::NotFound);
+  EXPECT_EQ(discovery.portError().port, dir.file("gone"));
 
   EXPECT_TRUE(discovery.tryPort(stamp.slavePath()));
   EXPECT_EQ(discovery.portName(), stamp.slavePath());

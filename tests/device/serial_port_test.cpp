@@ -1,5 +1,5 @@
 // The serial port on pseudo-terminals, against the simulated stamp: settings,
-// exclusive use, time-outs, Xoff, hang-up and the texts of its failures.
+// exclusive use, time-outs, Xoff, hang-up and the kinds of its failures.
 #include "device/serial_port.h"
 
 #include <grp.h>
@@ -9,9 +9,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 #include "device/hex_bytes.h"
+#include "device/serial_error_text.h"
 #include "device/stamp_fixture.h"
 #include "k36-sim/pty_pair.h"
 #include "platform/other_process.h"
@@ -27,10 +29,7 @@ using test::Bytes;
 using test::exchange;
 using test::hexBytes;
 using test::Stamp;
-
-bool contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using Kind = platform::SerialErrorKind;
 
 bool exclusiveModeOn(int fd) {
   int exclusive = 0;
@@ -72,7 +71,7 @@ TEST(SerialPort, AnswersArriveWhole) {
     Stamp stamp(c.options);
     const Bytes reply = exchange(stamp.port, c.command, c.size);
     EXPECT_EQ(hexBytes(reply, 0, reply.size()), c.reply) << c.name;
-    EXPECT_EQ(stamp.port.lastError(), "") << c.name;
+    EXPECT_EQ(stamp.port.lastError().kind, Kind::None) << c.name;
   }
 }
 
@@ -90,7 +89,7 @@ TEST(SerialPort, FlowModeSwitchesSoftwareFlowControl) {
   const FlowMode modes[] = {FlowMode::None, FlowMode::XonXoff, FlowMode::None};
   for (const FlowMode mode : modes) {
     SerialPort port;
-    ASSERT_EQ(openPort(port, pty.slavePath(), mode), 1) << port.lastError();
+    ASSERT_EQ(openPort(port, pty.slavePath(), mode), 1) << serialErrorText(port.lastError());
     termios settings{};
     ASSERT_EQ(::tcgetattr(pty.slaveFd(), &settings), 0);
     const bool xonXoff = mode == FlowMode::XonXoff;
@@ -111,16 +110,18 @@ TEST(SerialPort, OnlyOneUserAtATime) {
   PtyPair pty;
   ASSERT_TRUE(pty.isOpen()) << pty.error();
   SerialPort first;
-  ASSERT_EQ(openPort(first, pty.slavePath(), FlowMode::XonXoff), 1) << first.lastError();
+  ASSERT_EQ(openPort(first, pty.slavePath(), FlowMode::XonXoff), 1)
+      << serialErrorText(first.lastError());
   EXPECT_TRUE(exclusiveModeOn(pty.slaveFd()));
 
-  std::string why;
+  platform::SerialError why;
   EXPECT_EQ(probePort(pty.slavePath(), &why), 0);
-  EXPECT_TRUE(contains(why, "in use")) << why;
+  EXPECT_EQ(why.kind, Kind::InUse) << serialErrorText(why);
+  EXPECT_EQ(why.port, pty.slavePath());
   SerialPort second;
   EXPECT_EQ(openPort(second, pty.slavePath(), FlowMode::XonXoff), 0);
   EXPECT_FALSE(second.isOpen());
-  EXPECT_TRUE(contains(second.lastError(), "in use")) << second.lastError();
+  EXPECT_EQ(second.lastError().kind, Kind::InUse) << serialErrorText(second.lastError());
 
   // Closing gives up the exclusive mode too: the pty outlives the program's
   // descriptor, and a stale mode would lock every later user but root out.
@@ -128,8 +129,9 @@ TEST(SerialPort, OnlyOneUserAtATime) {
   EXPECT_FALSE(first.isOpen());
   EXPECT_FALSE(exclusiveModeOn(pty.slaveFd()));
   EXPECT_EQ(probePort(pty.slavePath(), &why), 1);
-  EXPECT_EQ(why, "");
-  EXPECT_EQ(openPort(second, pty.slavePath(), FlowMode::None), 1) << second.lastError();
+  EXPECT_EQ(why.kind, Kind::None);
+  EXPECT_EQ(openPort(second, pty.slavePath(), FlowMode::None), 1)
+      << serialErrorText(second.lastError());
 }
 
 TEST(SerialPort, PortHeldByAnotherProcessIsRefused) {
@@ -141,7 +143,7 @@ TEST(SerialPort, PortHeldByAnotherProcessIsRefused) {
     EXPECT_EQ(probePort(pty.slavePath()), 0);
     SerialPort port;
     EXPECT_EQ(openPort(port, pty.slavePath(), FlowMode::XonXoff), 0);
-    EXPECT_TRUE(contains(port.lastError(), "in use")) << port.lastError();
+    EXPECT_EQ(port.lastError().kind, Kind::InUse) << serialErrorText(port.lastError());
   }
   EXPECT_EQ(probePort(pty.slavePath()), 1);
 }
@@ -151,22 +153,23 @@ TEST(SerialPort, RefusesWhatIsNoUsablePort) {
   test::writeFile(dir.file("plain"), "not a terminal");
   struct Case {
     std::string name;
-    std::string inError;
+    Kind kind;
   };
   const Case cases[] = {
-      {dir.file("plain"), "is not a serial port"},
-      {dir.file("missing"), "does not exist"},
-      {"COM0", "COM1 to COM999"},
-      {"../ttyS0", "is not a port name"},
+      {dir.file("plain"), Kind::NotATerminal},
+      {dir.file("missing"), Kind::NotFound},
+      {"COM0", Kind::BadName},
+      {"../ttyS0", Kind::BadName},
   };
   for (const Case& c : cases) {
-    std::string why;
+    platform::SerialError why;
     EXPECT_EQ(probePort(c.name, &why), 0) << c.name;
-    EXPECT_TRUE(contains(why, c.inError)) << c.name << ": " << why;
+    EXPECT_EQ(why.kind, c.kind) << c.name << ": " << serialErrorText(why);
+    EXPECT_EQ(why.port, c.name);
     SerialPort port;
     EXPECT_EQ(openPort(port, c.name, FlowMode::XonXoff), 0) << c.name;
     EXPECT_FALSE(port.isOpen()) << c.name;
-    EXPECT_TRUE(contains(port.lastError(), c.inError)) << c.name << ": " << port.lastError();
+    EXPECT_EQ(port.lastError().kind, c.kind) << c.name << ": " << serialErrorText(port.lastError());
   }
 }
 
@@ -175,13 +178,13 @@ TEST(SerialPort, UnopenedPortFailsEveryExchange) {
   std::uint8_t byte = 0;
   EXPECT_EQ(writeBytes(port, &byte, 1), 0);
   EXPECT_EQ(readBytes(port, &byte, 1), 0u);
-  EXPECT_EQ(port.lastError(), "The port is not open");
+  EXPECT_EQ(port.lastError().kind, Kind::NotOpen);
   EXPECT_EQ(closePort(port), 1);
 }
 
 // Root opens every device; a child that has become "nobody" meets the
 // permissions an ordinary user meets on a port of the dialout group.
-TEST(SerialPort, PermissionDeniedSaysHowToGetAccess) {
+TEST(SerialPort, PermissionDeniedIsAnAccessRefusal) {
   PtyPair pty;
   ASSERT_TRUE(pty.isOpen()) << pty.error();
   constexpr int kCannotDropPrivileges = 77;
@@ -191,10 +194,10 @@ TEST(SerialPort, PermissionDeniedSaysHowToGetAccess) {
     if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
       ::_exit(kCannotDropPrivileges);
     }
-    std::string why;
+    platform::SerialError why;
     const bool probed = probePort(pty.slavePath(), &why) == 1;
-    const bool explained = contains(why, "Permission denied on " + pty.slavePath()) &&
-                           contains(why, "dialout group") && contains(why, "usermod");
+    const bool explained =
+        why.kind == Kind::AccessDenied && why.systemError == EACCES && why.port == pty.slavePath();
     ::_exit(!probed && explained ? 0 : 1);
   }
   int status = 0;
@@ -220,7 +223,7 @@ TEST(SerialPort, SilentOrShortAnswerGivesAShortCount) {
   for (const Case& c : cases) {
     Stamp stamp(c.options);
     EXPECT_EQ(exchange(stamp.port, test::kIdentify, 14).size(), c.count) << c.name;
-    EXPECT_TRUE(contains(stamp.port.lastError(), "Time-out reading")) << stamp.port.lastError();
+    EXPECT_EQ(stamp.port.lastError().kind, Kind::ReadTimedOut) << c.name;
     EXPECT_TRUE(stamp.port.isOpen()) << c.name;
   }
 }
@@ -234,7 +237,7 @@ TEST(SerialPort, XoffBehindAnAnswerHoldsTheNextWrite) {
   EXPECT_EQ(exchange(stamp.port, test::kIdentify, 14).size(), 14u);
   const Bytes piece(10, '0');
   EXPECT_EQ(writeBytes(stamp.port, piece.data(), piece.size()), 0);
-  EXPECT_TRUE(contains(stamp.port.lastError(), "Time-out writing")) << stamp.port.lastError();
+  EXPECT_EQ(stamp.port.lastError().kind, Kind::WriteTimedOut);
   EXPECT_TRUE(stamp.waitFor([](const SimCounts& seen) { return seen.outputHolds == 1; }));
 }
 
@@ -258,12 +261,12 @@ TEST(SerialPort, HangUpFailsAtOnceAndTheCloseStillWorks) {
   static_cast<void>(writeBytes(stamp.port, telegram.data(), 9));
   ASSERT_TRUE(stamp.waitFor([](const SimCounts& seen) { return seen.hungUp; }));
 
-  // "gone away" and not a time-out: the failure did not wait for the deadline.
+  // Hung up and not a time-out: the failure did not wait for the deadline.
   EXPECT_EQ(writeBytes(stamp.port, telegram.data() + 9, 300), 0);
-  EXPECT_TRUE(contains(stamp.port.lastError(), "has gone away")) << stamp.port.lastError();
+  EXPECT_EQ(stamp.port.lastError().kind, Kind::HungUp);
   std::uint8_t reply[14];
   EXPECT_EQ(readBytes(stamp.port, reply, sizeof reply), 0u);
-  EXPECT_TRUE(contains(stamp.port.lastError(), "has gone away")) << stamp.port.lastError();
+  EXPECT_EQ(stamp.port.lastError().kind, Kind::HungUp);
 
   EXPECT_EQ(closePort(stamp.port), 1);
   EXPECT_FALSE(stamp.port.isOpen());

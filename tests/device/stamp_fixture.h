@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "device/image_telegram.h"
+#include "device/serial_error_text.h"
 #include "device/serial_port.h"
 #include "k36-sim/simulator_thread.h"
 
@@ -31,7 +32,7 @@ struct Stamp {
   explicit Stamp(sim::SimOptions options = {}, FlowMode mode = FlowMode::XonXoff)
       : sim(std::move(options)) {
     EXPECT_TRUE(sim.ready()) << sim.error();
-    EXPECT_EQ(openPort(port, sim.slavePath(), mode), 1) << port.lastError();
+    EXPECT_EQ(openPort(port, sim.slavePath(), mode), 1) << serialErrorText(port.lastError());
   }
 
   bool waitFor(const std::function<bool(const sim::SimCounts&)>& condition) const {
@@ -44,7 +45,8 @@ struct Stamp {
 
 // Sends command and reads up to replySize bytes: what arrived.
 inline Bytes exchange(SerialPort& port, const Bytes& command, std::size_t replySize) {
-  EXPECT_EQ(writeBytes(port, command.data(), command.size()), 1) << port.lastError();
+  EXPECT_EQ(writeBytes(port, command.data(), command.size()), 1)
+      << serialErrorText(port.lastError());
   Bytes reply(replySize);
   reply.resize(readBytes(port, reply.data(), reply.size()));
   return reply;

@@ -139,7 +139,7 @@ TEST_F(TransferTest, StampThatFailsTheExchangeEndsWithError) {
     answeredOn(stamp);
     EXPECT_EQ(run(), TransferResult::Failed);
     EXPECT_EQ(progress, c.progress);
-    EXPECT_FALSE(transfer.lastError().empty());
+    EXPECT_TRUE(transfer.portError().failed());
     EXPECT_EQ(stamp.report().snapshot().telegramsAccepted, 0);
     EXPECT_TRUE(prompter.messages.empty());
   }
@@ -147,7 +147,7 @@ TEST_F(TransferTest, StampThatFailsTheExchangeEndsWithError) {
 }
 
 // The stamp goes (adapter pulled) after the third write: the next write
-// fails as "gone away", not by its time-out, and nothing hangs.
+// fails as hung up, not by its time-out, and nothing hangs.
 TEST_F(TransferTest, PortThatVanishesInTheMiddleOfTheTelegram) {
   auto stamp = std::make_unique<SimulatorThread>(firmware("1.5"));
   ASSERT_TRUE(stamp->ready()) << stamp->error();
@@ -158,7 +158,7 @@ TEST_F(TransferTest, PortThatVanishesInTheMiddleOfTheTelegram) {
   });
   EXPECT_EQ(result, TransferResult::Failed);
   EXPECT_EQ(progress, std::vector<int>({0, 50, 150, 170, 300, 450, 0}));
-  EXPECT_NE(transfer.lastError().find("gone away"), std::string::npos) << transfer.lastError();
+  EXPECT_EQ(transfer.portError().kind, platform::SerialErrorKind::HungUp);
 }
 
 TEST_F(TransferTest, PortHeldByAnotherProcess) {
@@ -179,7 +179,7 @@ TEST_F(TransferTest, PortHeldByAnotherProcess) {
     test::LockHolder other(stamp.slavePath());
     ASSERT_TRUE(other.locked());
     EXPECT_EQ(run(), TransferResult::Failed);
-    EXPECT_NE(transfer.lastError().find("in use"), std::string::npos) << transfer.lastError();
+    EXPECT_EQ(transfer.portError().kind, platform::SerialErrorKind::InUse);
     ASSERT_EQ(prompter.messages.size(), c.messages);
     if (c.messages == 0) continue;
     EXPECT_EQ(prompter.messages[0].kind, MessageKind::Error);

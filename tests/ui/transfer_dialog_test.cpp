@@ -262,7 +262,7 @@ TEST_F(TransferDialogTest, PortWithoutAccessRightsSaysHowToGetThem) {
   EXPECT_EQ(run(&seen), QDialog::Rejected);
   EXPECT_EQ(seen.failure,
             QStringLiteral("Marquetto Nicht angeschlossen / Nicht bereit / Falscher COM Port"));
-  EXPECT_TRUE(seen.accessHint.startsWith(QStringLiteral("Permission denied on ")));
+  EXPECT_TRUE(seen.accessHint.contains(QString::fromLocal8Bit(locked.c_str())));
   EXPECT_TRUE(seen.accessHint.contains(QStringLiteral("dialout"))) << seen.accessHint.toStdString();
 }
 

@@ -6,6 +6,7 @@
 #include "cli.h"
 #include "device/device_info.h"
 #include "device/port_discovery.h"
+#include "device/serial_error_text.h"
 #include "device/transfer.h"
 #include "model/cp1252.h"
 #include "model/string_table.h"
@@ -56,8 +57,14 @@ bool takeExternalImage(const std::string& path, Transfer& transfer, std::ostream
   return false;
 }
 
-void reportNoAnswer(const std::string& port, const std::string& why, std::ostream& err) {
-  err << port << ": the stamp does not answer (" << why << ")\n";
+void reportNoAnswer(const std::string& port, const platform::SerialError& why, std::ostream& err) {
+  err << port << ": the stamp does not answer (" << serialErrorText(why) << ")\n";
+}
+
+// The port's failure when there was one, else the transfer's own reason.
+std::string transferFailureReason(const Transfer& transfer) {
+  const platform::SerialError& portError = transfer.portError();
+  return portError.failed() ? serialErrorText(portError) : transfer.lastError();
 }
 
 }  // namespace
@@ -70,7 +77,7 @@ int runSend(const std::string& path, const std::string& port, std::ostream& out,
   transfer.setWorkingCopyPath(path);
   if (endsWith(path, ".pcr") && !takeExternalImage(path, transfer, err)) return kExitRefused;
   Identification identification{};
-  std::string why;
+  platform::SerialError why;
   if (!queryIdentification(port, identification, &why)) {
     reportNoAnswer(port, why, err);
     return kExitRefused;
@@ -85,8 +92,8 @@ int runSend(const std::string& path, const std::string& port, std::ostream& out,
   });
   if (drawProgressBar) err << '\n';
   if (result != TransferResult::Sent) {
-    err << cp1252ToUtf8(transferFailureText(result, strings)) << ": " << transfer.lastError()
-        << '\n';
+    err << cp1252ToUtf8(transferFailureText(result, strings)) << ": "
+        << transferFailureReason(transfer) << '\n';
     return kExitRefused;
   }
   out << "sent to " << port << '\n';
@@ -94,7 +101,7 @@ int runSend(const std::string& path, const std::string& port, std::ostream& out,
 }
 
 int runInfo(const std::string& port, std::ostream& out, std::ostream& err) {
-  std::string why;
+  platform::SerialError why;
   const std::optional<DeviceVersions> versions = queryDeviceVersions(port, &why);
   if (!versions) {
     reportNoAnswer(port, why, err);
