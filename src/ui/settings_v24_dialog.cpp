@@ -6,6 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "language/caption_ids.h"
 #include "shared/resource_ids.h"
@@ -21,6 +24,7 @@ constexpr int kHeight = 126;
 constexpr int kButtonLeft = 144;
 constexpr int kButtonWidth = 50;
 constexpr int kButtonHeight = 14;
+constexpr int kColumnGap = 4;
 
 // The fixed line settings, one line each, for information only.
 constexpr CaptionId kLineSettings[] = {kCapPortBaudRate, kCapPortDataBits, kCapPortParity,
@@ -63,13 +67,31 @@ CSettingsV24::CSettingsV24(const LanguageModule& module, QWidget* parent)
   addHelpKey(*this, module, kHelpPortSettings);
 }
 
+// Each caption names a setting and its value ("Baudrate:   9600"); the names
+// stand in one column and the values in a second one just right of the
+// longest name, whatever the language and the font.
 void CSettingsV24::addLineSettings() {
   auto* group = new QGroupBox(m_module.caption(kCapPortSettingsGroup), this);
   group->setObjectName(QString::number(kCapPortSettingsGroup.control));
   group->setGeometry(dlu(10, 40, 124, 78));
-  int top = 14;
+  std::vector<std::pair<QLabel*, QLabel*>> rows;
+  int nameWidth = 0;
   for (const CaptionId& line : kLineSettings) {
-    captionLabel(m_module, line, group)->setGeometry(dlu(8, top, 112, 9));
+    const QString caption = m_module.caption(line);
+    const qsizetype colon = caption.indexOf(QLatin1Char(':'));
+    auto* name = captionLabel(m_module, line, group);
+    name->setText(caption.left(colon + 1));
+    auto* value = new QLabel(caption.mid(colon + 1).trimmed(), group);
+    value->setTextFormat(Qt::PlainText);
+    value->setObjectName(QString::number(line.control) + QStringLiteral(" value"));
+    nameWidth = std::max(nameWidth, name->fontMetrics().horizontalAdvance(name->text()));
+    rows.emplace_back(name, value);
+  }
+  const int valueLeft = dluX(8) + nameWidth + dluX(kColumnGap);
+  int top = 14;
+  for (const auto& [name, value] : rows) {
+    name->setGeometry(dluX(8), dluY(top), valueLeft - dluX(8), dluY(9));
+    value->setGeometry(valueLeft, dluY(top), std::max(dluX(8), dluX(120) - valueLeft), dluY(9));
     top += 12;
   }
 }

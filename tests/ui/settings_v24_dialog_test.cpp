@@ -1,9 +1,11 @@
 // The port dialog: its entries and preselection, what picking, typing and
-// "&Default" make the selection, its static texts and its help page.
+// "&Default" make the selection, its static texts in two columns and its help
+// page.
 #include "ui/settings_v24_dialog.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <set>
 
 #include "device_dialog_fixture.h"
 
@@ -131,11 +133,18 @@ TEST_F(SettingsV24DialogTest, StaticTextsAndHelp) {
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->title(), QStringLiteral("Einstellungen Seriell Port"));
     QStringList lines;
-    for (int number = 9903; number <= 9907; ++number)
-      lines.append(group->findChild<QLabel*>(QString::number(number))->text());
-    EXPECT_EQ(lines, QStringList({"Baudrate:            9600", "Datenbits:             8",
-                                  "Parit\u00E4t:                 None", "Stop bits:              1",
-                                  "Flusssteuerung:    Xon/Xoff"}));
+    std::set<int> valueLefts;
+    for (int number = 9903; number <= 9907; ++number) {
+      const auto* name = group->findChild<QLabel*>(QString::number(number));
+      const auto* value = group->findChild<QLabel*>(QString::number(number) + " value");
+      ASSERT_TRUE(name && value) << number;
+      lines.append(name->text() + "|" + value->text());
+      valueLefts.insert(value->x());
+      EXPECT_LT(name->x() + name->fontMetrics().horizontalAdvance(name->text()), value->x());
+    }
+    EXPECT_EQ(lines, QStringList({"Baudrate:|9600", "Datenbits:|8", "Parit\u00E4t:|None",
+                                  "Stop bits:|1", "Flusssteuerung:|Xon/Xoff"}));
+    EXPECT_EQ(valueLefts.size(), 1u) << "the values stand in one column";
     EXPECT_EQ(control<QPushButton>(dialog, 1)->text(), QStringLiteral("&OK"));
     EXPECT_EQ(control<QPushButton>(dialog, 2)->text(), QStringLiteral("&Abbrechen"));
     EXPECT_EQ(control<QPushButton>(dialog, kCtlPortDefault)->text(), QStringLiteral("&Default"));
