@@ -57,5 +57,6 @@ inline constexpr int kStrOpenDamagedImprint = 157;
 inline constexpr int kStrDamagedCopyKept = 158;
 inline constexpr int kStrImprintFileType = 159;
 inline constexpr int kStrDeviceImageFileType = 160;
+inline constexpr int kStrPortAccessHint = 161;
 
 }  // namespace k36

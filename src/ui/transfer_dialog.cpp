@@ -7,7 +7,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "device/serial_error_text.h"
 #include "language/caption_ids.h"
 #include "model/string_ids.h"
 #include "shared/resource_ids.h"
@@ -155,8 +154,7 @@ void CTransfer::showFailure(const QString& text, const platform::SerialError& po
   m_progress->setValue(0);
   m_failure->setText(text);
   const bool accessRefused = portError.kind == platform::SerialErrorKind::AccessDenied;
-  m_accessHint->setText(accessRefused ? QString::fromLocal8Bit(serialErrorText(portError).c_str())
-                                      : QString());
+  m_accessHint->setText(accessRefused ? m_module.text(kStrPortAccessHint) : QString());
   fitHeight(accessRefused);
   showIcon(*m_icon, m_module, kIconError);
 }

@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "device_dialog_fixture.h"
+#include "model/string_ids.h"
 #include "support/imprint_files.h"
 
 namespace k36::test {
@@ -262,7 +263,7 @@ TEST_F(TransferDialogTest, PortWithoutAccessRightsSaysHowToGetThem) {
   EXPECT_EQ(run(&seen), QDialog::Rejected);
   EXPECT_EQ(seen.failure,
             QStringLiteral("Marquetto Nicht angeschlossen / Nicht bereit / Falscher COM Port"));
-  EXPECT_TRUE(seen.accessHint.contains(QString::fromLocal8Bit(locked.c_str())));
+  EXPECT_EQ(seen.accessHint, module().text(kStrPortAccessHint));
   EXPECT_TRUE(seen.accessHint.contains(QStringLiteral("dialout"))) << seen.accessHint.toStdString();
 }
 
