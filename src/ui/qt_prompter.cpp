@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
+#include "language/caption_ids.h"
 #include "shared/resource_ids.h"
 #include "ui/file_filter.h"
 #include "ui/qt_bytes.h"
@@ -40,6 +42,8 @@ QtPrompter::QtPrompter(QWidget* parent, const LanguageModule& module)
 void QtPrompter::message(MessageKind kind, std::string_view text, std::string_view title) {
   QMessageBox box(iconOf(kind), fromCp1252(title), fromCp1252(text), QMessageBox::Ok, m_parent);
   box.setTextFormat(Qt::PlainText);
+  // The module's own caption, so the box speaks the module's language.
+  box.button(QMessageBox::Ok)->setText(m_module.caption(kCapAboutOk));
   box.setWindowIcon(m_module.icon(kIconApplication));
   box.exec();
 }

@@ -62,6 +62,7 @@ class QtPrompterTest : public test::GermanModuleTest {
       QCOMPARE(int(box.icon()), icon);
       QCOMPARE(box.windowTitle(), QStringLiteral("Fehler"));
       QCOMPARE(box.text(), QStringLiteral("Der Abdruck 27  ist beschädigt!"));
+      QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("&OK"));
       box.accept();
     });
     prompter.message(kind,
