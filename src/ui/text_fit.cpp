@@ -17,20 +17,6 @@
 namespace k36::ui {
 namespace {
 
-// The width a control has for its text: a label's inside, a button's inside
-// its frame, a radio button's or check box's beside its indicator.
-int roomForText(const QWidget& control) {
-  QStyleOptionButton option;
-  option.initFrom(&control);
-  const auto inside = [&](QStyle::SubElement element) {
-    return control.style()->subElementRect(element, &option, &control).width();
-  };
-  if (qobject_cast<const QRadioButton*>(&control)) return inside(QStyle::SE_RadioButtonContents);
-  if (qobject_cast<const QCheckBox*>(&control)) return inside(QStyle::SE_CheckBoxContents);
-  if (qobject_cast<const QPushButton*>(&control)) return inside(QStyle::SE_PushButtonContents);
-  return control.contentsRect().width();
-}
-
 // How many pixels the control lacks for its text on one line; 0 when it fits.
 int shortfall(const QWidget& control) {
   QString text;
@@ -105,6 +91,20 @@ int fitChildren(QWidget& parent) {
 }
 
 }  // namespace
+
+// The width a control has for its text: a label's inside, a button's inside
+// its frame, a radio button's or check box's beside its indicator.
+int roomForText(const QWidget& control) {
+  QStyleOptionButton option;
+  option.initFrom(&control);
+  const auto inside = [&](QStyle::SubElement element) {
+    return control.style()->subElementRect(element, &option, &control).width();
+  };
+  if (qobject_cast<const QRadioButton*>(&control)) return inside(QStyle::SE_RadioButtonContents);
+  if (qobject_cast<const QCheckBox*>(&control)) return inside(QStyle::SE_CheckBoxContents);
+  if (qobject_cast<const QPushButton*>(&control)) return inside(QStyle::SE_PushButtonContents);
+  return control.contentsRect().width();
+}
 
 void widenToTexts(QWidget& window) {
   fitChildren(window);

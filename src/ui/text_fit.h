@@ -13,4 +13,8 @@ namespace k36::ui {
 // buttons or of labels stays even. Word-wrapping labels keep their width.
 void widenToTexts(QWidget& window);
 
+// The width a control has for its text: a label's inside, a button's inside
+// its frame, a radio button's or check box's beside its indicator.
+int roomForText(const QWidget& control);
+
 }  // namespace k36::ui

@@ -11,8 +11,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,6 +18,7 @@
 #include "device_dialog_fixture.h"
 #include "language/language_choice.h"
 #include "ui/about_dialog.h"
+#include "ui/text_fit.h"
 #include "ui/text_dialog.h"
 
 namespace k36::test {
@@ -59,20 +58,6 @@ QStringList shortcutTexts(const QWidget& window) {
   return texts;
 }
 
-// The width a control has for its text: a label's inside, a button's inside
-// its frame, a radio button's or check box's beside its indicator.
-int roomForText(const QWidget& control) {
-  QStyleOptionButton option;
-  option.initFrom(&control);
-  const auto inside = [&](QStyle::SubElement element) {
-    return control.style()->subElementRect(element, &option, &control).width();
-  };
-  if (qobject_cast<const QRadioButton*>(&control)) return inside(QStyle::SE_RadioButtonContents);
-  if (qobject_cast<const QCheckBox*>(&control)) return inside(QStyle::SE_CheckBoxContents);
-  if (qobject_cast<const QPushButton*>(&control)) return inside(QStyle::SE_PushButtonContents);
-  return control.contentsRect().width();
-}
-
 // Why a label's or button's text does not fit, or nothing when it does.
 std::optional<std::string> clipping(const QWidget& control) {
   QString text;
@@ -81,7 +66,7 @@ std::optional<std::string> clipping(const QWidget& control) {
   if (label) text = label->text();
   if (text.isEmpty() || control.isHidden()) return std::nullopt;
   const QFontMetrics metrics = control.fontMetrics();
-  const int room = roomForText(control);
+  const int room = ui::roomForText(control);
   if (label && label->wordWrap()) {
     const int needed = label->heightForWidth(label->width());
     if (needed <= label->height() &&
