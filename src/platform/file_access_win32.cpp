@@ -8,7 +8,6 @@
 
 #include "platform/file_access.h"
 #include "platform/lock_file_win32.h"
-#include "platform/no_throw.h"
 #include "platform/unique_handle.h"
 #include "platform/win32_text.h"
 
@@ -190,7 +189,21 @@ bool folderAcceptsFiles(const std::wstring& target) {
   return locked == LockBeside::Locked || locked == LockBeside::Busy;
 }
 
-bool isWritableFileNoThrow(const std::string& path) {
+}  // namespace
+
+ReadResult readFile(const std::string& path, std::string& content, std::size_t limit) {
+  return readFileLocked(path, content, limit);
+}
+
+bool replaceFile(const std::string& path, std::string_view content) {
+  return replaceFileLocked(path, content);
+}
+
+bool editFile(const std::string& path, const ContentEdit& edit) {
+  return editFileLocked(path, edit);
+}
+
+bool isWritableFile(const std::string& path) {
   const std::wstring target = widenUtf8(path);
   if (target.empty() || stateOf(target) != TargetState::File || isReadOnly(target)) return false;
   const UniqueHandle file(::CreateFileW(target.c_str(), GENERIC_WRITE, kShareAll, nullptr,
@@ -198,14 +211,18 @@ bool isWritableFileNoThrow(const std::string& path) {
   return file.valid() && folderAcceptsFiles(target);
 }
 
+namespace {
+
 struct FindCloser {
   void operator()(HANDLE search) const { ::FindClose(search); }
 };
 
+}  // namespace
+
 // Every rewrite holds the lock beside its target from before it creates its
 // temporary file until the file is gone: with the lock held, each one there
 // is stale.
-int removeLeftTempFilesLocked(const std::string& path) {
+int removeLeftTempFiles(const std::string& path) {
   const std::wstring target = widenUtf8(path);
   UniqueHandle lock;
   if (target.empty() || lockBeside(target, lock) != LockBeside::Locked) return 0;
@@ -227,33 +244,9 @@ int removeLeftTempFilesLocked(const std::string& path) {
   return removed;
 }
 
-}  // namespace
-
-ReadResult readFile(const std::string& path, std::string& content, std::size_t limit) {
-  return withoutThrowing(ReadResult::Failed, [&] { return readFileLocked(path, content, limit); });
-}
-
-bool replaceFile(const std::string& path, std::string_view content) {
-  return withoutThrowing(false, [&] { return replaceFileLocked(path, content); });
-}
-
-bool editFile(const std::string& path, const ContentEdit& edit) {
-  return withoutThrowing(false, [&] { return editFileLocked(path, edit); });
-}
-
-bool isWritableFile(const std::string& path) {
-  return withoutThrowing(false, [&] { return isWritableFileNoThrow(path); });
-}
-
-int removeLeftTempFiles(const std::string& path) {
-  return withoutThrowing(0, [&] { return removeLeftTempFilesLocked(path); });
-}
-
 void createFolder(const std::string& path) {
-  withoutThrowing(false, [&] {
-    const std::wstring folder = widenUtf8(path);
-    return !folder.empty() && ::CreateDirectoryW(folder.c_str(), nullptr);
-  });
+  const std::wstring folder = widenUtf8(path);
+  if (!folder.empty()) ::CreateDirectoryW(folder.c_str(), nullptr);
 }
 
 }  // namespace k36::platform

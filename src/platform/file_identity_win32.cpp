@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "platform/file_identity.h"
-#include "platform/no_throw.h"
 #include "platform/unique_handle.h"
 #include "platform/win32_text.h"
 
@@ -38,7 +37,9 @@ bool fullPath(const std::wstring& path, std::wstring& full) {
   return true;
 }
 
-bool sameFileNoThrow(const std::string& first, const std::string& second) {
+}  // namespace
+
+bool sameFile(const std::string& first, const std::string& second) {
   if (first == second) return true;
   const std::wstring a = widenUtf8(first);
   const std::wstring b = widenUtf8(second);
@@ -52,12 +53,6 @@ bool sameFileNoThrow(const std::string& first, const std::string& second) {
   return fullPath(a, fullA) && fullPath(b, fullB) &&
          ::CompareStringOrdinal(fullA.c_str(), static_cast<int>(fullA.size()), fullB.c_str(),
                                 static_cast<int>(fullB.size()), TRUE) == CSTR_EQUAL;
-}
-
-}  // namespace
-
-bool sameFile(const std::string& first, const std::string& second) {
-  return withoutThrowing(false, [&] { return sameFileNoThrow(first, second); });
 }
 
 }  // namespace k36::platform

@@ -2,7 +2,6 @@
 // arrive as they are whatever the system's own code page.
 #include <windows.h>
 
-#include "platform/no_throw.h"
 #include "platform/registry_values.h"
 #include "platform/win32_text.h"
 
@@ -60,18 +59,23 @@ bool writeText(HKEY key, const RegistryText& entry) {
                           bytes) == ERROR_SUCCESS;
 }
 
-bool readNoThrow(RegistryHive hive, std::string_view keyPath, std::string_view name,
-                 std::string& value) {
+}  // namespace
+
+bool readRegistryText(RegistryHive hive, std::string_view keyPath, std::string_view name,
+                      std::string& value) {
+  value.clear();
   UniqueKey key;
   const std::wstring path = widenCp1252(keyPath);
-  return !path.empty() &&
-         ::RegOpenKeyExW(rootOf(hive), path.c_str(), 0, KEY_QUERY_VALUE, key.out()) ==
-             ERROR_SUCCESS &&
-         readText(key.get(), widenCp1252(name), value);
+  const bool read =
+      !path.empty() &&
+      ::RegOpenKeyExW(rootOf(hive), path.c_str(), 0, KEY_QUERY_VALUE, key.out()) == ERROR_SUCCESS &&
+      readText(key.get(), widenCp1252(name), value);
+  if (!read) value.clear();
+  return read;
 }
 
-int writeNoThrow(RegistryHive hive, std::string_view keyPath,
-                 const std::vector<RegistryText>& values) {
+int writeRegistryTexts(RegistryHive hive, std::string_view keyPath,
+                       const std::vector<RegistryText>& values) {
   UniqueKey key;
   const std::wstring path = widenCp1252(keyPath);
   if (path.empty() || ::RegCreateKeyExW(rootOf(hive), path.c_str(), 0, nullptr, 0, KEY_SET_VALUE,
@@ -81,21 +85,6 @@ int writeNoThrow(RegistryHive hive, std::string_view keyPath,
   for (const RegistryText& entry : values)
     if (writeText(key.get(), entry)) ++written;
   return written;
-}
-
-}  // namespace
-
-bool readRegistryText(RegistryHive hive, std::string_view keyPath, std::string_view name,
-                      std::string& value) {
-  value.clear();
-  const bool read = withoutThrowing(false, [&] { return readNoThrow(hive, keyPath, name, value); });
-  if (!read) value.clear();
-  return read;
-}
-
-int writeRegistryTexts(RegistryHive hive, std::string_view keyPath,
-                       const std::vector<RegistryText>& values) {
-  return withoutThrowing(0, [&] { return writeNoThrow(hive, keyPath, values); });
 }
 
 }  // namespace k36::platform

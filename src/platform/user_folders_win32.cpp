@@ -3,7 +3,6 @@
 #include <shlobj.h>
 #include <windows.h>
 
-#include "platform/no_throw.h"
 #include "platform/user_folders.h"
 #include "platform/win32_text.h"
 
@@ -44,15 +43,15 @@ Folder moduleFolder() {
 }  // namespace
 
 Folder SystemUserFolders::appDataFolder() {
-  return withoutThrowing(Folder(), roamingAppData);
+  return roamingAppData();
 }
 
 Folder SystemUserFolders::configFolder() {
-  return withoutThrowing(Folder(), roamingAppData);
+  return roamingAppData();
 }
 
 Folder SystemUserFolders::programFolder() {
-  return withoutThrowing(Folder(), moduleFolder);
+  return moduleFolder();
 }
 
 }  // namespace k36::platform
