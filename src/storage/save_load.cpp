@@ -112,14 +112,13 @@ std::string SaveLoad::sectionKey(std::string_view line) {
   // The first character is the "[" of a section line and goes unchecked.
   const auto close = line.find(']', 1);
   if (close == std::string_view::npos) return std::string(kNoSectionKey);
-  return withoutThrowing(std::string(kNoSectionKey),
-                         [&] { return std::string(line.substr(1, close - 1)); });
+  return std::string(line.substr(1, close - 1));
 }
 
 std::string SaveLoad::sectionRecord(std::string_view line) {
   const auto close = line.find(']');
   if (close == std::string_view::npos) return {};
-  return withoutThrowing(std::string(), [&] { return std::string(line.substr(close + 1)); });
+  return std::string(line.substr(close + 1));
 }
 
 bool SaveLoad::loadLines(const std::string& path) {
@@ -140,7 +139,7 @@ bool SaveLoad::saveLines(const std::string& path) {
 }
 
 int SaveLoad::replaceLine(const std::string& path, int index, std::string_view text) {
-  return withoutThrowing(1, [&] { return replaceLines(path, {{index, std::string(text)}}); });
+  return replaceLines(path, {{index, std::string(text)}});
 }
 
 int SaveLoad::replaceLines(const std::string& path,
@@ -204,7 +203,7 @@ std::string SaveLoad::nextField(std::string& record) {
 }
 
 bool SaveLoad::resetWorkingCopy(const std::string& path) {
-  return withoutThrowing(false, [&] { return writeImprintFile(path, emptySectionLines()); });
+  return writeImprintFile(path, emptySectionLines());
 }
 
 bool SaveLoad::createEmptyImprintFile(const std::string& path) {
