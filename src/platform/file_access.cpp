@@ -54,28 +54,16 @@ bool writeReplacement(const std::string& target, std::string_view content,
   return attributes && temp.commit();
 }
 
-bool replaceFileLocked(const std::string& path, std::string_view content) {
+bool folderAcceptsFiles(const std::string& path) {
   std::string target;
   if (!resolveLinks(path, target)) return false;
-  UniqueFd lock;
-  struct stat info {};
-  const LockedOpen opened = lockForRewrite(target, O_WRONLY, lock, info);
-  if (opened == LockedOpen::Failed) return false;
-  return writeReplacement(target, content, opened == LockedOpen::Opened ? &info : nullptr);
+  const std::string folder = folderPart(target);
+  return ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-bool editFileLocked(const std::string& path, const ContentEdit& edit) {
-  std::string target;
-  if (!resolveLinks(path, target)) return false;
-  UniqueFd lock;
-  struct stat info {};
-  if (lockForRewrite(target, O_RDWR, lock, info) != LockedOpen::Opened) return false;
-  std::string content;
-  if (!readAll(lock.get(), content, kWholeFile) || !edit(content)) return false;
-  return writeReplacement(target, content, &info);
-}
+}  // namespace
 
-ReadResult readFileLocked(const std::string& path, std::string& content, std::size_t limit) {
+ReadResult readFile(const std::string& path, std::string& content, std::size_t limit) {
   UniqueFd fd;
   struct stat info {};
   switch (openLocked(path, O_RDONLY, fd, info)) {
@@ -89,25 +77,25 @@ ReadResult readFileLocked(const std::string& path, std::string& content, std::si
   return ReadResult::Failed;
 }
 
-bool folderAcceptsFiles(const std::string& path) {
+bool replaceFile(const std::string& path, std::string_view content) {
   std::string target;
   if (!resolveLinks(path, target)) return false;
-  const std::string folder = folderPart(target);
-  return ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
-}
-
-}  // namespace
-
-ReadResult readFile(const std::string& path, std::string& content, std::size_t limit) {
-  return readFileLocked(path, content, limit);
-}
-
-bool replaceFile(const std::string& path, std::string_view content) {
-  return replaceFileLocked(path, content);
+  UniqueFd lock;
+  struct stat info {};
+  const LockedOpen opened = lockForRewrite(target, O_WRONLY, lock, info);
+  if (opened == LockedOpen::Failed) return false;
+  return writeReplacement(target, content, opened == LockedOpen::Opened ? &info : nullptr);
 }
 
 bool editFile(const std::string& path, const ContentEdit& edit) {
-  return editFileLocked(path, edit);
+  std::string target;
+  if (!resolveLinks(path, target)) return false;
+  UniqueFd lock;
+  struct stat info {};
+  if (lockForRewrite(target, O_RDWR, lock, info) != LockedOpen::Opened) return false;
+  std::string content;
+  if (!readAll(lock.get(), content, kWholeFile) || !edit(content)) return false;
+  return writeReplacement(target, content, &info);
 }
 
 bool isWritableFile(const std::string& path) {

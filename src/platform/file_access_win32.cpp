@@ -142,7 +142,17 @@ bool lockedForRewrite(const std::wstring& target, UniqueHandle& lock) {
   return lockBeside(target, lock) == LockBeside::Locked;
 }
 
-ReadResult readFileLocked(const std::string& path, std::string& content, std::size_t limit) {
+// The folder accepts the replacing file when it takes the lock file, which
+// lands in the same place; a lock someone else holds shows that as well.
+bool folderAcceptsFiles(const std::wstring& target) {
+  UniqueHandle lock;
+  const LockBeside locked = lockBeside(target, lock);
+  return locked == LockBeside::Locked || locked == LockBeside::Busy;
+}
+
+}  // namespace
+
+ReadResult readFile(const std::string& path, std::string& content, std::size_t limit) {
   const std::wstring target = widenUtf8(path);
   if (target.empty()) return ReadResult::Failed;
   UniqueHandle lock;
@@ -161,7 +171,7 @@ ReadResult readFileLocked(const std::string& path, std::string& content, std::si
   return readTarget(target, content, limit);
 }
 
-bool replaceFileLocked(const std::string& path, std::string_view content) {
+bool replaceFile(const std::string& path, std::string_view content) {
   const std::wstring target = widenUtf8(path);
   UniqueHandle lock;
   if (target.empty() || !lockedForRewrite(target, lock)) return false;
@@ -170,7 +180,7 @@ bool replaceFileLocked(const std::string& path, std::string_view content) {
   return writeReplacement(target, content, state == TargetState::File);
 }
 
-bool editFileLocked(const std::string& path, const ContentEdit& edit) {
+bool editFile(const std::string& path, const ContentEdit& edit) {
   const std::wstring target = widenUtf8(path);
   UniqueHandle lock;
   if (target.empty() || !lockedForRewrite(target, lock)) return false;
@@ -179,28 +189,6 @@ bool editFileLocked(const std::string& path, const ContentEdit& edit) {
   // The reading handle is closed by now: Windows replaces no file that is open.
   if (readTarget(target, content, kWholeFile) != ReadResult::Ok || !edit(content)) return false;
   return writeReplacement(target, content, true);
-}
-
-// The folder accepts the replacing file when it takes the lock file, which
-// lands in the same place; a lock someone else holds shows that as well.
-bool folderAcceptsFiles(const std::wstring& target) {
-  UniqueHandle lock;
-  const LockBeside locked = lockBeside(target, lock);
-  return locked == LockBeside::Locked || locked == LockBeside::Busy;
-}
-
-}  // namespace
-
-ReadResult readFile(const std::string& path, std::string& content, std::size_t limit) {
-  return readFileLocked(path, content, limit);
-}
-
-bool replaceFile(const std::string& path, std::string_view content) {
-  return replaceFileLocked(path, content);
-}
-
-bool editFile(const std::string& path, const ContentEdit& edit) {
-  return editFileLocked(path, edit);
 }
 
 bool isWritableFile(const std::string& path) {
