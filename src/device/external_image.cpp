@@ -7,14 +7,14 @@
 #include "model/string_ids.h"
 #include "model/string_table.h"
 #include "platform/file_access.h"
-#include "platform/no_throw.h"
+#include "shared/no_throw.h"
 #include "shared/prompter.h"
 
 namespace k36 {
 
 ExternalImageRead readExternalImage(const std::string& path, ExternalImage& image) {
   std::string content;
-  const platform::ReadResult result = platform::withoutThrowing(platform::ReadResult::Failed, [&] {
+  const platform::ReadResult result = withoutThrowing(platform::ReadResult::Failed, [&] {
     return platform::readFile(path, content, kExternalImageSize);
   });
   if (result != platform::ReadResult::Ok) return ExternalImageRead::Unreadable;

@@ -55,6 +55,7 @@ class PortDiscovery {
 
  private:
   std::string portOf(const std::string& terminal) const;
+  bool fillPortLists();
 
   PortRoots m_roots;
   std::vector<std::string> m_listed;

@@ -3,7 +3,7 @@
 #include "device/port_resolution.h"
 
 #include "device/port_discovery.h"
-#include "platform/no_throw.h"
+#include "shared/no_throw.h"
 #include "storage/settings_store.h"
 
 namespace k36 {
@@ -70,7 +70,7 @@ Resolution resolveInOrder(PortDiscovery& discovery, SettingsStore& settings,
 
 Resolution resolvePort(PortDiscovery& discovery, SettingsStore& settings,
                        const PortChooser& choose) {
-  return platform::withoutThrowing(Resolution::Failed,
+  return withoutThrowing(Resolution::Failed,
                                    [&] { return resolveInOrder(discovery, settings, choose); });
 }
 

@@ -7,7 +7,7 @@
 #include "model/element_kind.h"
 #include "model/string_ids.h"
 #include "model/string_table.h"
-#include "platform/no_throw.h"
+#include "shared/no_throw.h"
 #include "shared/prompter.h"
 #include "storage/save_load.h"
 
@@ -53,7 +53,7 @@ TransferResult Transfer::run(const TransferProgress& progress) {
   m_lastError.clear();
   m_portError = {};
   const bool external = hasExternalImage();
-  const TransferResult result = platform::withoutThrowing(TransferResult::Failed, [&] {
+  const TransferResult result = withoutThrowing(TransferResult::Failed, [&] {
     return external ? externalTransfer(progress) : normalTransfer(progress);
   });
   if (external) m_externalImage.fill(0);

@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/no_throw.h"
-
 namespace k36::platform {
 namespace {
 
@@ -72,32 +70,6 @@ bool onFtdiAdapter(const fs::path& terminal, const fs::path& root) {
   return drivenByFtdi(device) || onFtdiVendorDevice(device, root);
 }
 
-std::vector<std::string> scanTerminals(std::string_view sysfsRoot) {
-  std::vector<std::string> names;
-  std::error_code error;
-  fs::directory_iterator entries(terminalFolder(sysfsRoot), error);
-  for (const fs::directory_iterator end; !error && entries != end; entries.increment(error)) {
-    const fs::path& terminal = entries->path();
-    if (hasDevice(terminal) && !isEmptyUartSlot(terminal)) {
-      names.push_back(terminal.filename().string());
-    }
-  }
-  std::sort(names.begin(), names.end(),
-            [](const std::string& a, const std::string& b) { return naturalLess(a, b); });
-  return names;
-}
-
-std::vector<std::string> scanAdapters(std::string_view sysfsRoot) {
-  std::error_code error;
-  const fs::path root = fs::canonical(fs::path(std::string(sysfsRoot)), error);
-  if (error) return {};
-  std::vector<std::string> adapters;
-  for (const std::string& name : scanTerminals(sysfsRoot)) {
-    if (onFtdiAdapter(terminalFolder(sysfsRoot) / name, root)) adapters.push_back(name);
-  }
-  return adapters;
-}
-
 }  // namespace
 
 bool naturalLess(std::string_view left, std::string_view right) {
@@ -125,11 +97,29 @@ bool naturalLess(std::string_view left, std::string_view right) {
 }
 
 std::vector<std::string> hardwareTerminals(std::string_view sysfsRoot) {
-  return withoutThrowing(std::vector<std::string>(), [&] { return scanTerminals(sysfsRoot); });
+  std::vector<std::string> names;
+  std::error_code error;
+  fs::directory_iterator entries(terminalFolder(sysfsRoot), error);
+  for (const fs::directory_iterator end; !error && entries != end; entries.increment(error)) {
+    const fs::path& terminal = entries->path();
+    if (hasDevice(terminal) && !isEmptyUartSlot(terminal)) {
+      names.push_back(terminal.filename().string());
+    }
+  }
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return naturalLess(a, b); });
+  return names;
 }
 
 std::vector<std::string> ftdiAdapterTerminals(std::string_view sysfsRoot) {
-  return withoutThrowing(std::vector<std::string>(), [&] { return scanAdapters(sysfsRoot); });
+  std::error_code error;
+  const fs::path root = fs::canonical(fs::path(std::string(sysfsRoot)), error);
+  if (error) return {};
+  std::vector<std::string> adapters;
+  for (const std::string& name : hardwareTerminals(sysfsRoot)) {
+    if (onFtdiAdapter(terminalFolder(sysfsRoot) / name, root)) adapters.push_back(name);
+  }
+  return adapters;
 }
 
 }  // namespace k36::platform

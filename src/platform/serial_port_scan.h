@@ -2,6 +2,7 @@
 // and among them those on FTDI USB-serial adapters. Read from sysfs; on
 // Windows from the registry's serial-port map (in its order) and from the
 // present ports whose hardware id holds VID_0403, and the root is ignored.
+// What cannot be read counts as absent; only running out of memory throws.
 #pragma once
 
 #include <string>

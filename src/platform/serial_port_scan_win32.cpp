@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cwctype>
 
-#include "platform/no_throw.h"
 #include "platform/serial_port_scan.h"
 #include "platform/win32_text.h"
 
@@ -93,11 +92,11 @@ std::vector<std::string> ftdiPorts() {
 
 // The sysfs root means nothing on Windows; both lists come from the system.
 std::vector<std::string> hardwareTerminals(std::string_view) {
-  return withoutThrowing(std::vector<std::string>(), serialMapPorts);
+  return serialMapPorts();
 }
 
 std::vector<std::string> ftdiAdapterTerminals(std::string_view) {
-  return withoutThrowing(std::vector<std::string>(), ftdiPorts);
+  return ftdiPorts();
 }
 
 }  // namespace k36::platform

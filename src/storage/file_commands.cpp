@@ -8,7 +8,7 @@
 #include "model/string_ids.h"
 #include "model/string_table.h"
 #include "platform/file_identity.h"
-#include "platform/no_throw.h"
+#include "shared/no_throw.h"
 #include "shared/prompter.h"
 #include "storage/working_copy.h"
 
@@ -89,13 +89,13 @@ FileCommands::FileCommands(WorkingCopy& copy, Prompter& prompter, const StringTa
     : m_copy(copy), m_prompter(prompter), m_strings(strings) {}
 
 FileCommandResult FileCommands::importImprintFile(ImprintSet& set, std::string& exportPath) {
-  return platform::withoutThrowing(FileCommandResult::Refused,
+  return withoutThrowing(FileCommandResult::Refused,
                                    [&] { return runImport(set, exportPath); });
 }
 
 FileCommandResult FileCommands::importNamedFile(ImprintSet& set, const std::string& path,
                                                 std::string& exportPath) {
-  return platform::withoutThrowing(FileCommandResult::Refused, [&] {
+  return withoutThrowing(FileCommandResult::Refused, [&] {
     exportPath = path;
     std::vector<std::string> lines;
     if (!readChosenFile(path, lines)) return FileCommandResult::Refused;
@@ -104,7 +104,7 @@ FileCommandResult FileCommands::importNamedFile(ImprintSet& set, const std::stri
 }
 
 FileCommandResult FileCommands::saveImprintFileAs(ImprintSet& set, std::string& exportPath) {
-  return platform::withoutThrowing(FileCommandResult::Refused,
+  return withoutThrowing(FileCommandResult::Refused,
                                    [&] { return runSaveAs(set, exportPath); });
 }
 

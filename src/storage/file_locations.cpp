@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "platform/file_access.h"
-#include "platform/no_throw.h"
+#include "shared/no_throw.h"
 
 namespace k36 {
 namespace {
@@ -17,7 +17,7 @@ std::string below(std::string folder, std::initializer_list<std::string_view> na
 }  // namespace
 
 std::string locateWorkingCopy(platform::UserFolders& folders) {
-  return platform::withoutThrowing(std::string(), [&] {
+  return withoutThrowing(std::string(), [&] {
     auto folder = folders.appDataFolder();
     if (!folder) folder = folders.appDataFolder();
     if (folder) return below(*folder, {"Kalvor", "Marquetto K36", kWorkingCopyName});
@@ -26,7 +26,7 @@ std::string locateWorkingCopy(platform::UserFolders& folders) {
 }
 
 std::string settingsFilePath(platform::UserFolders& folders) {
-  return platform::withoutThrowing(std::string(), [&] {
+  return withoutThrowing(std::string(), [&] {
     const auto folder = folders.configFolder();
     return folder ? below(*folder, {"KALVOR", "K36 Vodex easy", "1.10.conf"}) : std::string();
   });

@@ -2,13 +2,13 @@
 #include "storage/left_temporaries.h"
 
 #include "platform/file_access.h"
-#include "platform/no_throw.h"
+#include "shared/no_throw.h"
 #include "storage/working_copy.h"
 
 namespace k36 {
 
 int removeLeftTemporaries(const std::string& workingCopyPath, const std::string& settingsPath) {
-  return platform::withoutThrowing(0, [&] {
+  return withoutThrowing(0, [&] {
     int removed = platform::removeLeftTempFiles(workingCopyPath) +
                   platform::removeLeftTempFiles(workingCopyPath + std::string(kDamagedCopySuffix));
     if (!settingsPath.empty()) removed += platform::removeLeftTempFiles(settingsPath);

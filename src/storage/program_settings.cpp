@@ -2,7 +2,7 @@
 #include "storage/program_settings.h"
 
 #include "model/element_kind.h"
-#include "platform/no_throw.h"
+#include "shared/no_throw.h"
 #include "storage/save_load.h"
 
 namespace k36 {
@@ -28,8 +28,26 @@ void ensurePortChoice(SettingsStore& store) {
   if (store.readSetting(kSettingFtdiUsb, value) == 0) store.writeSetting("1", kSettingFtdiUsb);
 }
 
-SettingsChain readChain(SettingsStore& store, const std::string& workingCopyPath,
-                        ProgramSettings& settings) {
+// In one write, so a crash at exit leaves the settings of this run or of the
+// last, never some of each.
+void writeAll(SettingsStore& store, const ProgramSettings& settings) {
+  const std::string numberingExpression = settings.numbering.numberingExpression();
+  const std::string numberingTemplate = settings.numbering.numberingTemplate();
+  store.writeSettings({
+      {kSettingDateFormat, settings.dateFormat.expression},
+      {kSettingClockFormat, settings.clockFormat.expression},
+      {kSettingNumberFormat, numberingExpression},
+      {kSettingLine, settings.currentImprint},
+      {kSettingText, settings.text},
+      {kSettingNumber, numberingTemplate},
+      {kSettingExportPath, settings.exportPath},
+  });
+}
+
+}  // namespace
+
+SettingsChain loadProgramSettings(SettingsStore& store, const std::string& workingCopyPath,
+                                  ProgramSettings& settings) {
   ensurePortChoice(store);
   std::string value;
   if (!readNonEmpty(store, kSettingLine, value) || !isStoredImprint(value, workingCopyPath))
@@ -50,24 +68,6 @@ SettingsChain readChain(SettingsStore& store, const std::string& workingCopyPath
   return SettingsChain::Complete;
 }
 
-// In one write, so a crash at exit leaves the settings of this run or of the
-// last, never some of each.
-void writeAll(SettingsStore& store, const ProgramSettings& settings) {
-  const std::string numberingExpression = settings.numbering.numberingExpression();
-  const std::string numberingTemplate = settings.numbering.numberingTemplate();
-  store.writeSettings({
-      {kSettingDateFormat, settings.dateFormat.expression},
-      {kSettingClockFormat, settings.clockFormat.expression},
-      {kSettingNumberFormat, numberingExpression},
-      {kSettingLine, settings.currentImprint},
-      {kSettingText, settings.text},
-      {kSettingNumber, numberingTemplate},
-      {kSettingExportPath, settings.exportPath},
-  });
-}
-
-}  // namespace
-
 FormatSetting FormatSetting::fromExpression(std::string expression,
                                             const std::vector<FormatPreset>& presets) {
   const int control = matchPreset(expression, presets);
@@ -78,19 +78,10 @@ FormatSetting FormatSetting::firstPreset(const std::vector<FormatPreset>& preset
   return {std::string(presets.front().expression), presets.front().controlId};
 }
 
-SettingsChain loadProgramSettings(SettingsStore& store, const std::string& workingCopyPath,
-                                  ProgramSettings& settings) {
-  return platform::withoutThrowing(SettingsChain::Stopped,
-                                   [&] { return readChain(store, workingCopyPath, settings); });
-}
-
 void applyDefaultSettings(ProgramSettings& settings) {
-  platform::withoutThrowing(false, [&] {
-    ProgramSettings defaults;
-    defaults.exportPath.swap(settings.exportPath);
-    settings = std::move(defaults);
-    return true;
-  });
+  ProgramSettings defaults;
+  defaults.exportPath.swap(settings.exportPath);
+  settings = std::move(defaults);
 }
 
 bool sameSavedValues(const ProgramSettings& a, const ProgramSettings& b) {
@@ -103,7 +94,7 @@ bool sameSavedValues(const ProgramSettings& a, const ProgramSettings& b) {
 }
 
 void saveProgramSettings(SettingsStore& store, const ProgramSettings& settings) {
-  platform::withoutThrowing(false, [&] {
+  withoutThrowing(false, [&] {
     writeAll(store, settings);
     return true;
   });

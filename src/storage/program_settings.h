@@ -43,7 +43,7 @@ enum class SettingsChain : int { Complete = 0, Stopped = 1 };
 // "ExportPath"); a stored "Line" counts only when it is an imprint number
 // whose section the working copy holds. Before the chain, a missing
 // "FTDI USB" is written as "1". On Stopped the later values stay unread and
-// the caller applies the defaults.
+// the caller applies the defaults. Throws only when memory runs out.
 SettingsChain loadProgramSettings(SettingsStore& store, const std::string& workingCopyPath,
                                   ProgramSettings& settings);
 

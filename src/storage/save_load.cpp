@@ -5,12 +5,10 @@
 
 #include "model/element_kind.h"
 #include "platform/file_access.h"
-#include "platform/no_throw.h"
+#include "shared/no_throw.h"
 
 namespace k36 {
 namespace {
-
-using platform::withoutThrowing;
 
 constexpr std::string_view kLineEnd = "\r\n";
 // The header line and its line end: all a first line can hold when it is the header.
@@ -188,14 +186,10 @@ FileCheckResult SaveLoad::checkImprintFile(const std::string& path, bool create)
   });
 }
 
+// A folder that cannot be created shows when the file cannot be.
 void SaveLoad::createFolders(const std::string& path) {
-  // A folder that cannot be created shows when the file cannot be; so does
-  // running out of memory for a folder's name.
-  try {
-    for (std::size_t end = 1; end < path.size(); ++end)
-      if (platform::isPathSeparator(path[end])) platform::createFolder(path.substr(0, end));
-  } catch (...) {
-  }
+  for (std::size_t end = 1; end < path.size(); ++end)
+    if (platform::isPathSeparator(path[end])) platform::createFolder(path.substr(0, end));
 }
 
 std::string SaveLoad::nextField(std::string& record) {

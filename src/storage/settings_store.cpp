@@ -2,12 +2,12 @@
 // value may hold.
 #include "storage/settings_store.h"
 
-#include "platform/no_throw.h"
+#include "shared/no_throw.h"
 
 namespace k36 {
 
 int SettingsStore::readSetting(std::string_view name, std::string& value) {
-  const bool read = platform::withoutThrowing(false, [&] {
+  const bool read = withoutThrowing(false, [&] {
     return isValidName(name) && readValue(name, value) && isValidValue(value) &&
            value.size() < kSettingBufferSize;
   });
@@ -16,13 +16,13 @@ int SettingsStore::readSetting(std::string_view name, std::string& value) {
 }
 
 int SettingsStore::writeSetting(std::string_view text, std::string_view name) {
-  const bool written = platform::withoutThrowing(
+  const bool written = withoutThrowing(
       false, [&] { return isValidName(name) && isValidValue(text) && writeValue(name, text); });
   return written ? 1 : 0;
 }
 
 int SettingsStore::writeSettings(const std::vector<SettingValue>& values) {
-  return platform::withoutThrowing(0, [&] {
+  return withoutThrowing(0, [&] {
     std::vector<SettingValue> valid;
     for (const SettingValue& value : values)
       if (isValidName(value.name) && isValidValue(value.text)) valid.push_back(value);

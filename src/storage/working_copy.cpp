@@ -7,7 +7,7 @@
 #include "model/string_ids.h"
 #include "model/string_table.h"
 #include "platform/file_access.h"
-#include "platform/no_throw.h"
+#include "shared/no_throw.h"
 
 namespace k36 {
 namespace {
@@ -79,7 +79,7 @@ std::string storedSectionLine(const ImprintSet& set, Line line) {
 }
 
 bool WorkingCopy::storeImprint(ImprintSet& set) {
-  const bool stored = platform::withoutThrowing(false, [&] {
+  const bool stored = withoutThrowing(false, [&] {
     std::vector<LineReplacement> lines;
     for (Line line : kLines)
       lines.push_back({m_file.findSection(m_path, sectionName(set.currentImprint(), line)),
@@ -117,7 +117,7 @@ NavigationResult WorkingCopy::reactToDamage(ImprintSet& set, int imprint) {
   showError(kStrImprintDamagedReset, imprint,
             kept ? fillPlaceholder(m_strings.text(kStrDamagedCopyKept), keptAt) : std::string());
   // A failed rewrite leaves the imprint damaged, and the next load meets it again.
-  platform::withoutThrowing(false, [&] {
+  withoutThrowing(false, [&] {
     return holdsEverySection() ? emptyImprint(imprint) : m_file.resetWorkingCopy(m_path);
   });
   // The grid would otherwise show a half-decoded imprint that a later store
@@ -133,7 +133,7 @@ NavigationResult WorkingCopy::reactToDamage(ImprintSet& set, int imprint) {
 // because the message says it will be deleted, and a damaged imprint left in
 // place would meet the user again on every move.
 bool WorkingCopy::keepDamagedCopy() {
-  return platform::withoutThrowing(false, [&] {
+  return withoutThrowing(false, [&] {
     std::string content;
     return platform::readFile(m_path, content) == platform::ReadResult::Ok &&
            platform::replaceFile(m_path + std::string(kDamagedCopySuffix), content);

@@ -2,7 +2,7 @@
 #include "storage/working_copy_start.h"
 
 #include "model/imprint_set.h"
-#include "platform/no_throw.h"
+#include "shared/no_throw.h"
 #include "storage/working_copy.h"
 
 namespace k36 {
@@ -25,7 +25,7 @@ bool start(WorkingCopy& copy, ImprintSet& set, SettingsStore& store, ProgramSett
 
 bool startWorkingCopy(WorkingCopy& copy, ImprintSet& set, SettingsStore& store,
                       ProgramSettings& settings) {
-  return platform::withoutThrowing(false, [&] { return start(copy, set, store, settings); });
+  return withoutThrowing(false, [&] { return start(copy, set, store, settings); });
 }
 
 }  // namespace k36

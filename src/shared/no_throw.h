@@ -2,7 +2,7 @@
 // exception inside (in practice, running out of memory) becomes that failure.
 #pragma once
 
-namespace k36::platform {
+namespace k36 {
 
 template <typename Result, typename Operation>
 Result withoutThrowing(Result failure, const Operation& operation) noexcept {
@@ -13,4 +13,4 @@ Result withoutThrowing(Result failure, const Operation& operation) noexcept {
   }
 }
 
-}  // namespace k36::platform
+}  // namespace k36
