@@ -40,8 +40,8 @@ void CMyK36VodexDlg::deviceCommand(int id) {
 
 // The stamp gets the imprint the user sees: a changed one is stored first.
 void CMyK36VodexDlg::transferWorkingCopy() {
-  if (!m_set.unchanged() && m_copy.writable()) m_copy.storeImprint(m_set);
-  m_transferDlg.setWorkingCopyPath(m_copy.path());
+  m_session.storeChangedImprint();
+  m_transferDlg.setWorkingCopyPath(m_session.workingCopyPath());
   m_transferDlg.runModal();
 }
 
@@ -58,18 +58,18 @@ void CMyK36VodexDlg::transferExternalImprints() {
   if (!chosen) return;
   ExternalImage image{};
   if (!loadExternalImage(*chosen, image, m_prompter, m_module.strings())) return;
-  m_transferDlg.setWorkingCopyPath(m_copy.path());
+  m_transferDlg.setWorkingCopyPath(m_session.workingCopyPath());
   m_transferDlg.setExternalImage(image);
   if (m_transferDlg.runModal() == QDialog::Accepted) update();
 }
 
 void CMyK36VodexDlg::choosePort() {
   PortDiscovery discovery(m_portRoots);
-  portSettingsCommand(discovery, *m_settingsStore, m_portDlg.chooser());
+  portSettingsCommand(discovery, m_session.settingsStore(), m_portDlg.chooser());
 }
 
 void CMyK36VodexDlg::showDeviceInfo() {
-  CAboutDlg about(m_module, *m_settingsStore, m_portRoots, this);
+  CAboutDlg about(m_module, m_session.settingsStore(), m_portRoots, this);
   about.runModal();
 }
 

@@ -79,7 +79,7 @@ void CMyK36VodexDlg::command(int id) {
 }
 
 void CMyK36VodexDlg::navigate(Direction direction) {
-  switch (m_copy.goToImprint(m_set, direction)) {
+  switch (m_session.goToImprint(direction)) {
     case NavigationResult::Moved:
     case NavigationResult::DamagedReset:
       showImprint();
@@ -94,18 +94,16 @@ void CMyK36VodexDlg::navigate(Direction direction) {
 }
 
 void CMyK36VodexDlg::openImprints() {
-  if (m_files.importImprintFile(m_set, m_settings.exportPath) == FileCommandResult::Done)
-    showImprint();
+  if (m_session.openImprintFile()) showImprint();
 }
 
 void CMyK36VodexDlg::openImprintsFrom(const QString& path) {
   const std::string file = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
-  if (m_files.importNamedFile(m_set, file, m_settings.exportPath) == FileCommandResult::Done)
-    showImprint();
+  if (m_session.openNamedFile(file)) showImprint();
 }
 
 void CMyK36VodexDlg::saveImprintsAs() {
-  m_files.saveImprintFileAs(m_set, m_settings.exportPath);
+  m_session.saveImprintFileAs();
 }
 
 void CMyK36VodexDlg::contextMenu(QPoint point, QPoint globalPoint) {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "language/caption_ids.h"
-#include "storage/file_locations.h"
+#include "platform/single_instance.h"
 #include "ui/composer_grid.h"
 #include "ui/port_environment.h"
 #include "ui/qt_bytes.h"
@@ -37,11 +37,8 @@ CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, Prompter* prompter,
       m_module(module),
       m_ownPrompter(prompter ? nullptr : std::make_unique<QtPrompter>(this, module)),
       m_prompter(prompter ? *prompter : *m_ownPrompter),
-      m_preview(module.strings()),
-      m_set(m_preview, module.strings()),
-      m_copy(locateWorkingCopy(m_folders), m_prompter, module.strings()),
-      m_files(m_copy, m_prompter, module.strings()),
-      m_settingsStore(systemSettingsStore(m_folders)),
+      m_session(m_folders, platform::runtimeFolder(), m_prompter, module.strings()),
+      m_set(m_session.set()),
       m_drag(m_set, m_prompter, module.strings()),
       m_menu(m_set),
       m_clockDlg(module, this),
@@ -49,7 +46,7 @@ CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, Prompter* prompter,
       m_numDlg(module, this),
       m_portRoots(portRootsFromEnvironment()),
       m_portDlg(module, this),
-      m_transferDlg(module, m_prompter, *m_settingsStore, m_portRoots, this) {
+      m_transferDlg(module, m_prompter, m_session.settingsStore(), m_portRoots, this) {
   setWindowTitle(module.caption(kCapMainTitle));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

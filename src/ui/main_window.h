@@ -15,16 +15,10 @@
 #include "composer/minute_ticker.h"
 #include "device/port_discovery.h"
 #include "language/language_module.h"
-#include "model/imprint_set.h"
-#include "model/preview.h"
-#include "platform/single_instance.h"
 #include "platform/user_folders.h"
+#include "session/session.h"
 #include "shared/control_ids.h"
 #include "shared/prompter.h"
-#include "storage/file_commands.h"
-#include "storage/program_settings.h"
-#include "storage/system_settings.h"
-#include "storage/working_copy.h"
 #include "ui/clock_dialog.h"
 #include "ui/date_dialog.h"
 #include "ui/numbering_dialog.h"
@@ -41,8 +35,8 @@ class TextBoxFilter;
 // The title of the window's own notices, whatever the language.
 inline constexpr std::string_view kWindowTitle = kNoticeTitle;
 
-// Owns for the whole run the current imprint, the working copy, the settings,
-// the property, port and transfer dialogs and the single-instance guard. The composer's rules
+// Owns for the whole run the session (the imprint set, its working copy, the
+// settings) and the property, port and transfer dialogs. The composer's rules
 // live in the drag controller and the context-menu model; the window
 // hit-tests the pointer, feeds them places and mirrors their state.
 class CMyK36VodexDlg : public QDialog {
@@ -58,8 +52,8 @@ class CMyK36VodexDlg : public QDialog {
 
   const LanguageModule& module() const { return m_module; }
 
-  // The opening sequence: settings, working copy, current imprint, the
-  // single-instance guard, the first rebuild and the minute timer. False when
+  // The opening sequence: the session's opening, the dialogs' values from
+  // the settings, the first rebuild shown and the minute timer. False when
   // the window must end at once; the user has been told why, and nothing is
   // stored or written on the way out.
   bool openWindow();
@@ -67,7 +61,7 @@ class CMyK36VodexDlg : public QDialog {
   // manager): the Open command's checks and messages without its dialog.
   void openImprintsFrom(const QString& path);
 
-  const ImprintSet& imprintSet() const { return m_set; }
+  const ImprintSet& imprintSet() const { return m_session.set(); }
   ComposerGrid& grid() const { return *m_grid; }
 
  public slots:
@@ -93,8 +87,6 @@ class CMyK36VodexDlg : public QDialog {
 
   // window_startup.cpp
   void applySettings();
-  void collectSettings();
-  bool storeBeforeClosing();
   void closeAtOnce();
 
   // main_commands.cpp
@@ -131,13 +123,9 @@ class CMyK36VodexDlg : public QDialog {
   const LanguageModule& m_module;
   std::unique_ptr<Prompter> m_ownPrompter;
   Prompter& m_prompter;
-  Preview m_preview;
-  ImprintSet m_set;
   platform::SystemUserFolders m_folders;
-  WorkingCopy m_copy;
-  FileCommands m_files;
-  std::unique_ptr<SettingsStore> m_settingsStore;
-  ProgramSettings m_settings;
+  Session m_session;
+  ImprintSet& m_set;  // the session's, which the composer's rules work on
   DragController m_drag;
   ContextMenuModel m_menu;
   MinuteTicker m_ticker;
@@ -147,12 +135,9 @@ class CMyK36VodexDlg : public QDialog {
   PortRoots m_portRoots;
   CSettingsV24 m_portDlg;
   CTransfer m_transferDlg;
-  std::optional<platform::SingleInstanceLock> m_lock;
   QTimer m_timer;
   ComposerGrid* m_grid = nullptr;
   TextBoxFilter* m_textBox = nullptr;
-  bool m_open = false;         // opened, and not yet closed
-  bool m_exitRefused = false;  // an exit stayed open because the imprint could not be stored
   int m_cursorShown = DragController::kCursorNormal;
   QPoint m_lastPoint;
   QRect m_outline;

@@ -1,0 +1,95 @@
+// Opening, navigating and closing one run of the window program.
+#include "session/session.h"
+
+#include "model/format_presets.h"
+#include "model/string_ids.h"
+#include "model/string_table.h"
+#include "storage/file_locations.h"
+#include "storage/left_temporaries.h"
+#include "storage/system_settings.h"
+#include "storage/working_copy_start.h"
+
+namespace k36 {
+
+Session::Session(platform::UserFolders& folders, std::string lockFolder, Prompter& prompter,
+                 const StringTable& strings)
+    : m_prompter(prompter),
+      m_strings(strings),
+      m_preview(strings),
+      m_set(m_preview, strings),
+      m_copy(locateWorkingCopy(folders), prompter, strings),
+      m_files(m_copy, prompter, strings),
+      m_store(systemSettingsStore(folders)),
+      m_settingsFile(systemSettingsFile(folders)),
+      m_lockFolder(std::move(lockFolder)) {}
+
+bool Session::open() {
+  // A stored path survives a read chain that stops after it; none from an
+  // earlier opening may stand in for it.
+  m_settings.exportPath.clear();
+  if (!startWorkingCopy(m_copy, m_set, *m_store, m_settings)) return false;
+  m_lock.emplace(m_lockFolder);
+  if (!m_lock->acquire()) {
+    m_lock.reset();
+    m_prompter.message(MessageKind::Information, m_strings.text(kStrAlreadyRunning), kNoticeTitle);
+    return false;
+  }
+  removeLeftTemporaries(m_copy.path(), m_settingsFile);
+  m_set.rebuildLines();
+  m_open = true;
+  return true;
+}
+
+NavigationResult Session::goToImprint(Direction direction) {
+  const NavigationResult result = m_copy.goToImprint(m_set, direction);
+  // A damaged imprint in a read-only copy: nothing may be stored or written.
+  if (result == NavigationResult::DamagedClose) end();
+  return result;
+}
+
+void Session::storeChangedImprint() {
+  if (!m_set.unchanged() && m_copy.writable()) m_copy.storeImprint(m_set);
+}
+
+bool Session::openImprintFile() {
+  return m_files.importImprintFile(m_set, m_settings.exportPath) == FileCommandResult::Done;
+}
+
+bool Session::openNamedFile(const std::string& path) {
+  return m_files.importNamedFile(m_set, path, m_settings.exportPath) == FileCommandResult::Done;
+}
+
+void Session::saveImprintFileAs() {
+  m_files.saveImprintFileAs(m_set, m_settings.exportPath);
+}
+
+bool Session::close(const PaletteValues& values) {
+  if (!m_open) return true;
+  if (!storeBeforeClosing()) return false;
+  collectSettings(values);
+  saveProgramSettings(*m_store, m_settings);
+  end();
+  return true;
+}
+
+bool Session::storeBeforeClosing() {
+  if (m_set.unchanged() || !m_copy.writable()) return true;
+  if (m_exitRefused && m_copy.lastStoreFailed()) return true;
+  m_exitRefused = !m_copy.storeImprint(m_set);
+  return !m_exitRefused;
+}
+
+void Session::collectSettings(const PaletteValues& values) {
+  m_settings.currentImprint = m_set.currentImprint();
+  m_settings.numbering.applyNumberingFormat(m_set.numberingTemplate(), values.numberingExpression);
+  m_settings.text = values.textBox;
+  m_settings.clockFormat = FormatSetting::fromExpression(values.timeFormat, timePresets());
+  m_settings.dateFormat = FormatSetting::fromExpression(values.dateFormat, datePresets());
+}
+
+void Session::end() {
+  m_open = false;
+  m_lock.reset();
+}
+
+}  // namespace k36

@@ -1,0 +1,89 @@
+// One run of the window program without its window: the imprint set with its
+// working copy, the program settings, the single-instance guard, and the
+// opening, navigating and closing the window drives.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "composer/palette_element.h"
+#include "model/imprint_set.h"
+#include "model/preview.h"
+#include "platform/single_instance.h"
+#include "platform/user_folders.h"
+#include "shared/prompter.h"
+#include "storage/file_commands.h"
+#include "storage/program_settings.h"
+#include "storage/settings_store.h"
+#include "storage/working_copy.h"
+
+namespace k36 {
+
+class StringTable;
+
+// Between open() and the end of the run the session holds the guard against
+// a second copy of the program; a session that never opened, or has closed,
+// stores and writes nothing.
+class Session {
+ public:
+  // The working copy and the settings live below folders, the guard in
+  // lockFolder. The folders, the prompter and the strings must outlive the
+  // session.
+  Session(platform::UserFolders& folders, std::string lockFolder, Prompter& prompter,
+          const StringTable& strings);
+
+  ImprintSet& set() { return m_set; }
+  const ImprintSet& set() const { return m_set; }
+  const ProgramSettings& settings() const { return m_settings; }
+  SettingsStore& settingsStore() { return *m_store; }
+  const std::string& workingCopyPath() const { return m_copy.path(); }
+  bool isOpen() const { return m_open; }
+
+  // The settings, the working copy and its current imprint, then the guard;
+  // crashed rewrites of earlier runs are cleared and the lines built. False
+  // when the window must end at once: the user has been told why, and a
+  // second copy, turned away, has touched nothing of the first's.
+  bool open();
+
+  // Stores a changed imprint of a writable copy first; a failed store keeps
+  // the imprint current. DamagedClose ends the session without storing.
+  NavigationResult goToImprint(Direction direction);
+  // Stores a changed imprint of a writable copy, so a transfer sends what
+  // the user sees.
+  void storeChangedImprint();
+
+  // Open and Save As, starting from and remembering the last folder chosen.
+  // True when the set was replaced and imprint 1 is current.
+  bool openImprintFile();
+  bool openNamedFile(const std::string& path);
+  void saveImprintFileAs();
+
+  // The way out: a changed imprint is stored, the settings collected from
+  // the set and from what the text box and property dialogs hold, saved, and the guard released. A
+  // failed store keeps the session open once, so the user can still save the set elsewhere; asked
+  // again it closes without storing, as long as no store has worked since. False while it stays
+  // open.
+  bool close(const PaletteValues& values);
+
+ private:
+  bool storeBeforeClosing();
+  void collectSettings(const PaletteValues& values);
+  void end();
+
+  Prompter& m_prompter;
+  const StringTable& m_strings;
+  Preview m_preview;
+  ImprintSet m_set;
+  WorkingCopy m_copy;
+  FileCommands m_files;
+  std::unique_ptr<SettingsStore> m_store;
+  std::string m_settingsFile;
+  ProgramSettings m_settings;
+  std::string m_lockFolder;
+  std::optional<platform::SingleInstanceLock> m_lock;
+  bool m_open = false;         // opened, and not yet closed
+  bool m_exitRefused = false;  // a close failed because the imprint could not be stored
+};
+
+}  // namespace k36

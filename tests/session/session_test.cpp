@@ -1,0 +1,201 @@
+// One run of the window program without a window: opening on a fresh or a
+// damaged working copy, navigating, Open, and the way out.
+#include "session/session.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "model/string_ids.h"
+#include "model/string_table.h"
+#include "storage/file_locations.h"
+#include "support/fixed_folders.h"
+#include "support/imprint_files.h"
+#include "support/recording_prompter.h"
+#include "support/temp_dir.h"
+
+namespace k36 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::kEmptySet;
+using test::readFile;
+using test::writeFile;
+
+// Imprint 1 holds a time element without its expression.
+const std::string kDamagedImprint1 =
+    "KALVOR Marquetto K36:\r\n[1A]#3#156\r\n[1B]\r\n[2A]\r\n[2B]\r\n"
+    "[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
+
+const PaletteValues kValues{"ABC", "h1+h2+m1+m2", "d1+d2", "n6+n7+n8"};
+
+class SessionTest : public ::testing::Test {
+ protected:
+  SessionTest() { fs::create_directories(home.file("run")); }
+
+  std::unique_ptr<Session> makeSession() {
+    return std::make_unique<Session>(folders, home.file("run"), prompter, strings);
+  }
+
+  void placeWorkingCopy(const std::string& content) {
+    fs::create_directories(fs::path(copyPath).parent_path());
+    writeFile(copyPath, content);
+  }
+
+  void place(const char* text, Line line, int position) {
+    MoveJournal moves;
+    ASSERT_TRUE(session->set().dropElement({ElementKind::Text, text, std::nullopt},
+                                           {line, position}, moves));
+  }
+
+  // A rewrite is refused for a file without write bits, even for root.
+  void makeWorkingCopyReadOnly() { ASSERT_EQ(::chmod(copyPath.c_str(), 0444), 0); }
+
+  std::vector<std::string> messageTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& m : prompter.messages) texts.push_back(m.text);
+    return texts;
+  }
+
+  // Opening writes the port mode alone; closing writes the window's values.
+  bool settingsSaved() const {
+    return fs::exists(settingsPath) && readFile(settingsPath).find("Line=") != std::string::npos;
+  }
+
+  bool guardFree() { return platform::SingleInstanceLock(home.file("run")).acquire(); }
+
+  test::TempDir home;
+  test::FixedFolders folders{home.file("data"), home.file("config")};
+  std::string copyPath = locateWorkingCopy(folders);
+  std::string settingsPath = settingsFilePath(folders);
+  StringTable strings = StringTable::german();
+  test::RecordingPrompter prompter;
+  std::unique_ptr<Session> session = makeSession();
+};
+
+TEST_F(SessionTest, FirstOpenCreatesTheEmptySetAndTurnsASecondCopyAway) {
+  ASSERT_TRUE(session->open());
+  EXPECT_TRUE(session->isOpen());
+  EXPECT_EQ(readFile(copyPath), kEmptySet);
+  EXPECT_EQ(session->set().currentImprint(), "1");
+  EXPECT_TRUE(prompter.messages.empty());
+
+  const std::unique_ptr<Session> second = makeSession();
+  EXPECT_FALSE(second->open());
+  EXPECT_FALSE(second->isOpen());
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, strings.text(kStrAlreadyRunning));
+  EXPECT_EQ(prompter.messages[0].kind, MessageKind::Information);
+  EXPECT_FALSE(guardFree());
+
+  EXPECT_TRUE(session->close(kValues));
+  EXPECT_FALSE(session->isOpen());
+  EXPECT_TRUE(guardFree());
+}
+
+TEST_F(SessionTest, DamagedCurrentImprintIsEmptiedOnlyInAWritableCopy) {
+  struct Case {
+    const char* what;
+    bool writable;
+    bool opens;
+    std::string fileAfter;
+  };
+  const Case cases[] = {
+      {"writable", true, true, kEmptySet},
+      {"read-only", false, false, kDamagedImprint1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(home.file("data"));
+    placeWorkingCopy(kDamagedImprint1);
+    if (!c.writable) makeWorkingCopyReadOnly();
+    session = makeSession();
+    EXPECT_EQ(session->open(), c.opens);
+    EXPECT_EQ(session->isOpen(), c.opens);
+    EXPECT_EQ(readFile(copyPath), c.fileAfter);
+    EXPECT_FALSE(prompter.messages.empty());
+    EXPECT_TRUE(session->close(kValues));
+    EXPECT_EQ(settingsSaved(), c.opens) << "a failed opening saves no settings";
+    EXPECT_TRUE(guardFree());
+    fs::remove_all(home.file("config"));
+    prompter.messages.clear();
+  }
+}
+
+TEST_F(SessionTest, NavigationStoresTheChangedImprintAndClosingSavesTheSettings) {
+  ASSERT_TRUE(session->open());
+  place("\"AB\"", Line::A, 2);
+  EXPECT_EQ(session->goToImprint(Direction::Next), NavigationResult::Moved);
+  EXPECT_EQ(session->set().currentImprint(), "2");
+  EXPECT_NE(readFile(copyPath).find("[1A]#2#162#\"AB\"\r\n"), std::string::npos);
+
+  EXPECT_TRUE(session->close(kValues));
+  const std::string settings = readFile(settingsPath);
+  for (const char* line : {"Line=2\n", "Text=ABC\n", "Clock format=h1+h2+m1+m2\n",
+                           "Date format=d1+d2\n", "Number format=n6+n7+n8\n"})
+    EXPECT_NE(settings.find(line), std::string::npos) << line << " in\n" << settings;
+}
+
+TEST_F(SessionTest, FailedStoreKeepsTheChangedImprintCurrent) {
+  ASSERT_TRUE(session->open());
+  place("\"AB\"", Line::A, 2);
+  makeWorkingCopyReadOnly();
+  EXPECT_EQ(session->goToImprint(Direction::Next), NavigationResult::StoreFailed);
+  EXPECT_EQ(session->set().currentImprint(), "1");
+  EXPECT_FALSE(session->set().unchanged());
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{strings.text(kStrSaveError)});
+  EXPECT_EQ(readFile(copyPath), kEmptySet);
+}
+
+TEST_F(SessionTest, CloseIsRefusedOnceWhenTheImprintCannotBeStored) {
+  ASSERT_TRUE(session->open());
+  place("\"AB\"", Line::A, 2);
+  makeWorkingCopyReadOnly();
+  EXPECT_FALSE(session->close(kValues));
+  EXPECT_TRUE(session->isOpen());
+  EXPECT_FALSE(settingsSaved()) << "nothing saved while the session stays open";
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{strings.text(kStrSaveError)});
+
+  prompter.messages.clear();
+  EXPECT_TRUE(session->close(kValues));
+  EXPECT_FALSE(session->isOpen());
+  EXPECT_TRUE(prompter.messages.empty()) << "the second close does not store";
+  EXPECT_EQ(readFile(copyPath), kEmptySet);
+  EXPECT_NE(readFile(settingsPath).find("Text=ABC\n"), std::string::npos);
+  EXPECT_TRUE(guardFree());
+}
+
+TEST_F(SessionTest, OpenReplacesTheSetAndARefusedFileChangesNothing) {
+  placeWorkingCopy(kEmptySet);
+  fs::create_directories(home.file("config/KALVOR/K36 Vodex easy"));
+  writeFile(settingsPath,
+            "FTDI USB=0\nLine=1\nNumber=NNN\nNumber format=n6+n7+n8\nText=\n"
+            "ExportPath=/elsewhere/old.pce\n");
+  ASSERT_TRUE(session->open());
+  EXPECT_EQ(session->settings().exportPath, "/elsewhere/old.pce");
+  place("\"AB\"", Line::A, 2);
+
+  const std::string damaged = home.file("damaged.pce");
+  writeFile(damaged, kDamagedImprint1);
+  EXPECT_FALSE(session->openNamedFile(damaged));
+  EXPECT_EQ(readFile(copyPath), kEmptySet);
+  EXPECT_FALSE(session->set().unchanged());
+
+  const std::string example = home.file("example.pce");
+  writeFile(example, test::kExampleSetTwoImprints);
+  prompter.fileAnswers.emplace_back(example);
+  EXPECT_TRUE(session->openImprintFile());
+  EXPECT_EQ(prompter.dialogs.back().fileName, damaged)
+      << "the dialog starts at the last file named";
+  EXPECT_EQ(readFile(copyPath), test::kExampleSetTwoImprints);
+  EXPECT_EQ(session->set().currentImprint(), "1");
+  EXPECT_TRUE(session->set().unchanged());
+  EXPECT_EQ(session->settings().exportPath, example);
+  EXPECT_EQ(session->goToImprint(Direction::Next), NavigationResult::Moved);
+  EXPECT_EQ(session->set().encodeLine(Line::B), "#3#162#\"EINGANG\"");
+}
+
+}  // namespace
+}  // namespace k36
