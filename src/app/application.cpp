@@ -7,10 +7,13 @@
 #include <QTranslator>
 #include <optional>
 
+#include "app/port_environment.h"
 #include "app/splash.h"
 #include "app/start_measurement.h"
 #include "k36_version.h"
 #include "language/language_module.h"
+#include "platform/single_instance.h"
+#include "platform/user_folders.h"
 #include "ui/main_window.h"
 
 namespace k36 {
@@ -35,7 +38,8 @@ CMyK36VodexApp::CMyK36VodexApp(int& argc, char** argv) : QApplication(argc, argv
 }
 
 QStringList CMyK36VodexApp::moduleFolders(const QString& programFolder) {
-  return {programFolder, QDir::cleanPath(programFolder + QStringLiteral("/../share/k36-vodex-easy"))};
+  return {programFolder,
+          QDir::cleanPath(programFolder + QStringLiteral("/../share/k36-vodex-easy"))};
 }
 
 int CMyK36VodexApp::run(const StartOptions& options) {
@@ -63,7 +67,9 @@ int CMyK36VodexApp::run(const QStringList& moduleFolders, const StartOptions& op
     CKalvorLogo logo(*module);
     logo.exec();
   }
-  ui::CMyK36VodexDlg window(*module);
+  platform::SystemUserFolders folders;
+  const ui::WindowPlaces places{folders, platform::runtimeFolder(), portRootsFromEnvironment()};
+  ui::CMyK36VodexDlg window(*module, places);
   if (!window.openWindow()) return 0;
   if (!options.file.isEmpty()) {
     // Its messages, if any, belong over the window.

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace k36 {
 

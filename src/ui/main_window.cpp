@@ -6,9 +6,7 @@
 #include <QVBoxLayout>
 
 #include "language/caption_ids.h"
-#include "platform/single_instance.h"
 #include "ui/composer_grid.h"
-#include "ui/port_environment.h"
 #include "ui/qt_bytes.h"
 #include "ui/qt_prompter.h"
 #include "ui/text_box_filter.h"
@@ -26,25 +24,28 @@ QFont dialogFont() {
 
 }  // namespace
 
-CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, QWidget* parent)
-    : CMyK36VodexDlg(module, nullptr, parent) {}
+CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, const WindowPlaces& places,
+                               QWidget* parent)
+    : CMyK36VodexDlg(module, places, nullptr, parent) {}
 
-CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, Prompter& prompter, QWidget* parent)
-    : CMyK36VodexDlg(module, &prompter, parent) {}
+CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, const WindowPlaces& places,
+                               Prompter& prompter, QWidget* parent)
+    : CMyK36VodexDlg(module, places, &prompter, parent) {}
 
-CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, Prompter* prompter, QWidget* parent)
+CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, const WindowPlaces& places,
+                               Prompter* prompter, QWidget* parent)
     : QDialog(parent),
       m_module(module),
       m_ownPrompter(prompter ? nullptr : std::make_unique<QtPrompter>(this, module)),
       m_prompter(prompter ? *prompter : *m_ownPrompter),
-      m_session(m_folders, platform::runtimeFolder(), m_prompter, module.strings()),
+      m_session(places.folders, places.lockFolder, m_prompter, module.strings()),
       m_set(m_session.set()),
       m_drag(m_set, m_prompter, module.strings()),
       m_menu(m_set),
       m_clockDlg(module, this),
       m_dateDlg(module, this),
       m_numDlg(module, this),
-      m_portRoots(portRootsFromEnvironment()),
+      m_portRoots(places.portRoots),
       m_portDlg(module, this),
       m_transferDlg(module, m_prompter, m_session.settingsStore(), m_portRoots, this) {
   setWindowTitle(module.caption(kCapMainTitle));

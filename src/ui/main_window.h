@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "composer/context_menu.h"
@@ -35,6 +36,14 @@ class TextBoxFilter;
 // The title of the window's own notices, whatever the language.
 inline constexpr std::string_view kWindowTitle = kNoticeTitle;
 
+// Where the window keeps its files and looks for the serial ports. The
+// program's start looks them up once; tests hand in folders of their own.
+struct WindowPlaces {
+  platform::UserFolders& folders;  // the working copy's and the settings'; outlives the window
+  std::string lockFolder;          // the single-instance guard's
+  PortRoots portRoots;
+};
+
 // Owns for the whole run the session (the imprint set, its working copy, the
 // settings) and the property, port and transfer dialogs. The composer's rules
 // live in the drag controller and the context-menu model; the window
@@ -43,11 +52,12 @@ class CMyK36VodexDlg : public QDialog {
   Q_OBJECT
 
  public:
-  // Messages and file dialogs are shown as Qt boxes. The serial ports are
-  // looked for where portRootsFromEnvironment() says, read once here.
-  explicit CMyK36VodexDlg(const LanguageModule& module, QWidget* parent = nullptr);
+  // Messages and file dialogs are shown as Qt boxes.
+  CMyK36VodexDlg(const LanguageModule& module, const WindowPlaces& places,
+                 QWidget* parent = nullptr);
   // Messages and file dialogs go to the prompter, which must outlive the window.
-  CMyK36VodexDlg(const LanguageModule& module, Prompter& prompter, QWidget* parent = nullptr);
+  CMyK36VodexDlg(const LanguageModule& module, const WindowPlaces& places, Prompter& prompter,
+                 QWidget* parent = nullptr);
   ~CMyK36VodexDlg() override;
 
   const LanguageModule& module() const { return m_module; }
@@ -76,7 +86,8 @@ class CMyK36VodexDlg : public QDialog {
   void reject() override;
 
  private:
-  CMyK36VodexDlg(const LanguageModule& module, Prompter* prompter, QWidget* parent);
+  CMyK36VodexDlg(const LanguageModule& module, const WindowPlaces& places, Prompter* prompter,
+                 QWidget* parent);
 
   // main_window.cpp
   void showSlots();
@@ -123,7 +134,6 @@ class CMyK36VodexDlg : public QDialog {
   const LanguageModule& m_module;
   std::unique_ptr<Prompter> m_ownPrompter;
   Prompter& m_prompter;
-  platform::SystemUserFolders m_folders;
   Session m_session;
   ImprintSet& m_set;  // the session's, which the composer's rules work on
   DragController m_drag;

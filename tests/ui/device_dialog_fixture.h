@@ -26,7 +26,6 @@
 #include "shared/resource_ids.h"
 #include "support/fake_sysfs.h"
 #include "support/memory_settings.h"
-#include "support/scoped_env.h"
 #include "ui/failure_display.h"
 #include "window_fixture.h"
 
@@ -103,6 +102,8 @@ class HelpPages : public QObject {
 // without the window.
 class DeviceDialogFixture : public WindowFixture {
  protected:
+  DeviceDialogFixture() { m_portRoots = m_roots; }
+
   // A stamp that answers on its pseudo-terminal until the test ends.
   sim::SimulatorThread& startStamp(sim::SimOptions options = {}) {
     m_stamps.push_back(std::make_unique<sim::SimulatorThread>(std::move(options)));
@@ -148,8 +149,6 @@ class DeviceDialogFixture : public WindowFixture {
   }
 
   FakeSysfs m_ports{m_home.file("ports")};
-  ScopedEnv m_sysfsRoot{"K36_SYSFS_ROOT", m_ports.sysfs};
-  ScopedEnv m_devRoot{"K36_DEV_ROOT", m_ports.dev};
   PortRoots m_roots{m_ports.sysfs, m_ports.dev};
   MemorySettings m_settings;
   std::vector<std::unique_ptr<sim::SimulatorThread>> m_stamps;

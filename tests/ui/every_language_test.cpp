@@ -18,8 +18,8 @@
 #include "device_dialog_fixture.h"
 #include "language/language_choice.h"
 #include "ui/about_dialog.h"
-#include "ui/text_fit.h"
 #include "ui/text_dialog.h"
+#include "ui/text_fit.h"
 
 namespace k36::test {
 namespace {
@@ -92,7 +92,7 @@ class EveryLanguageTest : public DeviceDialogFixture {
   std::vector<const QWidget*> windowsOf(const LanguageModule& language) {
     m_about.reset();  // the dialogs before the window that holds them
     m_text.reset();
-    m_main = std::make_unique<ui::CMyK36VodexDlg>(language, m_prompter);
+    m_main = std::make_unique<ui::CMyK36VodexDlg>(language, places(), m_prompter);
     m_text = std::make_unique<ui::CTextDlg>(language, m_main.get());
     m_about = std::make_unique<ui::CAboutDlg>(language, m_settings, m_roots, m_main.get());
     std::vector<const QWidget*> windows{m_main.get()};

@@ -1,5 +1,5 @@
-// A main window on the German module, in a private home folder, with a
-// recording prompter and helpers that drive it with real mouse events.
+// A main window on the German module, its files in a private home folder,
+// with a recording prompter and helpers that drive it with real mouse events.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "language/language_module.h"
+#include "support/fixed_folders.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
 #include "ui/composer_grid.h"
@@ -28,8 +29,9 @@ inline QString moduleFolder() {
   return QStringLiteral(K36_MODULE_DIR);
 }
 
-// Points every folder the program uses (data, settings, lock, help cache)
-// into one temporary home, so no test touches the real one.
+// Points every folder the program looks up in the environment (the help
+// cache, and data, settings and lock for the application object) into one
+// temporary home, so no test touches the real one.
 inline void useHome(const TempDir& home) {
   qputenv("HOME", QByteArray::fromStdString(home.path()));
   for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
@@ -60,11 +62,14 @@ class WindowFixture : public ::testing::Test {
 
   // A new window run through its opening sequence; false when it ended there.
   bool open() {
-    m_window = std::make_unique<ui::CMyK36VodexDlg>(module(), m_prompter);
+    m_window = std::make_unique<ui::CMyK36VodexDlg>(module(), places(), m_prompter);
     if (!m_window->openWindow()) return false;
     m_window->show();
     return true;
   }
+
+  // The folders of the home, the ports where m_portRoots says.
+  ui::WindowPlaces places() { return {m_folders, m_home.file("XDG_RUNTIME_DIR"), m_portRoots}; }
 
   const LanguageModule& module() const { return *m_module; }
   ui::CMyK36VodexDlg& window() { return *m_window; }
@@ -105,6 +110,8 @@ class WindowFixture : public ::testing::Test {
   }
 
   TempDir m_home;
+  FixedFolders m_folders{m_home.file("XDG_DATA_HOME"), m_home.file("XDG_CONFIG_HOME")};
+  PortRoots m_portRoots;
   // German: the first module the folder offers. Pictures must go before the
   // application object, so the module lives no longer than the test.
   std::optional<LanguageModule> m_module = LanguageModule::loadFirst(moduleFolder());

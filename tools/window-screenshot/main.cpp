@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "language/language_module.h"
+#include "platform/single_instance.h"
 #include "platform/user_folders.h"
 #include "storage/file_locations.h"
 #include "storage/save_load.h"
@@ -81,7 +82,9 @@ int main(int argc, char** argv) {
                  folder.toLocal8Bit().constData());
     return 1;
   }
-  k36::ui::CMyK36VodexDlg window(*module);
+  k36::platform::SystemUserFolders folders;
+  const k36::ui::WindowPlaces places{folders, k36::platform::runtimeFolder(), k36::PortRoots()};
+  k36::ui::CMyK36VodexDlg window(*module, places);
   if (!window.openWindow()) return 1;
   window.show();
   ComposerGrid& grid = window.grid();

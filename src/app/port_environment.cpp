@@ -1,10 +1,10 @@
 // The port folders from the environment.
-#include "ui/port_environment.h"
+#include "app/port_environment.h"
 
 #include <QByteArray>
 #include <QtGlobal>
 
-namespace k36::ui {
+namespace k36 {
 namespace {
 
 void takeFromEnvironment(const char* variable, std::string& folder) {
@@ -21,4 +21,4 @@ PortRoots portRootsFromEnvironment() {
   return roots;
 }
 
-}  // namespace k36::ui
+}  // namespace k36
