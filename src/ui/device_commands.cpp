@@ -18,26 +18,6 @@ constexpr std::string_view kExternalImageExtension = "pcr";
 
 }  // namespace
 
-void CMyK36VodexDlg::deviceCommand(int id) {
-  switch (id) {
-    case kCmdTransfer:
-    case kCtlTransfer:
-      transferWorkingCopy();
-      break;
-    case kCtlExternalTransfer:
-      transferExternalImprints();
-      break;
-    case kCmdPortSettings:
-      choosePort();
-      break;
-    case kCmdInfo:
-      showDeviceInfo();
-      break;
-    default:
-      break;
-  }
-}
-
 // The stamp gets the imprint the user sees: a changed one is stored first.
 void CMyK36VodexDlg::transferWorkingCopy() {
   m_session.storeChangedImprint();

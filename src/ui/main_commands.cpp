@@ -1,82 +1,15 @@
-// The menu, the buttons, the context menu and the double-click on the
-// palette: every command of the window and where it goes.
+// The window's own commands: navigation, Open and Save As, the context menu
+// and the double-click on the palette.
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QVBoxLayout>
 
-#include "language/caption_ids.h"
-#include "shared/resource_ids.h"
 #include "ui/composer_grid.h"
-#include "ui/help.h"
 #include "ui/main_window.h"
 #include "ui/text_box_filter.h"
 #include "ui/text_dialog.h"
 
 namespace k36::ui {
-namespace {
-
-struct MenuItem {
-  CaptionId caption;
-  int command;
-};
-
-}  // namespace
-
-void CMyK36VodexDlg::buildMenu() {
-  auto* bar = new QMenuBar(this);
-  const auto addMenu = [&](CaptionId title, std::initializer_list<MenuItem> items) {
-    QMenu* menu = bar->addMenu(m_module.caption(title));
-    for (const MenuItem& item : items)
-      menu->addAction(m_module.caption(item.caption), this,
-                      [this, id = item.command] { command(id); });
-  };
-  addMenu(kCapMenuImprints, {{kCapMenuOpen, kCmdOpen},
-                             {kCapMenuSaveAs, kCmdSaveAs},
-                             {kCapMenuTransfer, kCmdTransfer},
-                             {kCapMenuExit, kCmdExit}});
-  addMenu(kCapMenuSettings, {{kCapMenuPortSettings, kCmdPortSettings}});
-  addMenu(kCapMenuHelp, {{kCapMenuHelpContents, kCmdHelp}, {kCapMenuInfo, kCmdInfo}});
-  layout()->setMenuBar(bar);
-}
-
-void CMyK36VodexDlg::connectButtons() {
-  const auto onClick = [this](int control, auto action) {
-    connect(m_grid->button(control), &QPushButton::clicked, this, action);
-  };
-  onClick(kCtlTransfer, [this] { deviceCommand(kCtlTransfer); });
-  onClick(kCtlExternalTransfer, [this] { deviceCommand(kCtlExternalTransfer); });
-  onClick(kCtlExit, [this] { reject(); });
-  onClick(kCtlPrevious, [this] { navigate(Direction::Previous); });
-  onClick(kCtlNext, [this] { navigate(Direction::Next); });
-}
-
-// Identifiers of the command range that no entry uses do nothing.
-void CMyK36VodexDlg::command(int id) {
-  switch (id) {
-    case kCmdOpen:
-      openImprints();
-      break;
-    case kCmdSaveAs:
-      saveImprintsAs();
-      break;
-    case kCmdExit:
-      reject();
-      break;
-    case kCmdHelp:
-      openHelp(m_module, kHelpStart);
-      break;
-    case kCmdTransfer:
-    case kCmdPortSettings:
-    case kCmdInfo:
-      deviceCommand(id);
-      break;
-    default:
-      break;
-  }
-}
 
 void CMyK36VodexDlg::navigate(Direction direction) {
   switch (m_session.goToImprint(direction)) {

@@ -58,6 +58,7 @@ CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, const WindowPlaces&
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(m_grid);
+  createActions();
   buildMenu();
   connectButtons();
   connect(m_grid, &ComposerGrid::leftPressed, this, &CMyK36VodexDlg::leftPressed);
@@ -89,7 +90,7 @@ void CMyK36VodexDlg::showImprint() {
   showSlots();
   showLines();
   m_grid->showCaption(fromCp1252(m_set.caption()));
-  m_grid->showNavigation(ImprintSet::navigationState(m_set.currentNumber()));
+  showNavigation(ImprintSet::navigationState(m_set.currentNumber()));
 }
 
 PaletteValues CMyK36VodexDlg::paletteValues() const {

@@ -26,6 +26,7 @@
 #include "ui/settings_v24_dialog.h"
 #include "ui/transfer_dialog.h"
 
+class QAction;
 class QKeyEvent;
 
 namespace k36::ui {
@@ -42,6 +43,23 @@ struct WindowPlaces {
   platform::UserFolders& folders;  // the working copy's and the settings'; outlives the window
   std::string lockFolder;          // the single-instance guard's
   PortRoots portRoots;
+};
+
+// The window's commands, one action each. The menu entries are these
+// actions; the buttons and keys trigger them, and their enabled state is the
+// command's own.
+struct WindowActions {
+  QAction* open = nullptr;
+  QAction* saveAs = nullptr;
+  QAction* transfer = nullptr;  // stores a changed imprint first
+  QAction* externalTransfer = nullptr;
+  QAction* exit = nullptr;
+  QAction* portSettings = nullptr;
+  QAction* help = nullptr;        // the help's start page
+  QAction* windowHelp = nullptr;  // the page about the window
+  QAction* info = nullptr;
+  QAction* previous = nullptr;  // on while there is an imprint before the current one
+  QAction* next = nullptr;      // on while there is one after it
 };
 
 // Owns for the whole run the session (the imprint set, its working copy, the
@@ -73,11 +91,7 @@ class CMyK36VodexDlg : public QDialog {
 
   const ImprintSet& imprintSet() const { return m_session.set(); }
   ComposerGrid& grid() const { return *m_grid; }
-
- public slots:
-  // The device link's commands: transfer (which stores a changed imprint
-  // first), external imprints, port settings and the information box.
-  void deviceCommand(int id);
+  const WindowActions& actions() const { return m_actions; }
 
  protected:
   // The keyboard and the mouse wheel of every control in the window.
@@ -100,10 +114,13 @@ class CMyK36VodexDlg : public QDialog {
   void applySettings();
   void closeAtOnce();
 
-  // main_commands.cpp
+  // window_actions.cpp
+  void createActions();
   void buildMenu();
   void connectButtons();
-  void command(int id);
+  void showNavigation(NavigationState state);
+
+  // main_commands.cpp
   void navigate(Direction direction);
   void openImprints();
   void saveImprintsAs();
@@ -120,7 +137,7 @@ class CMyK36VodexDlg : public QDialog {
 
   // window_keys.cpp
   bool keyDown(const QKeyEvent& event);
-  bool pressNavigation(int control, Direction direction);
+  bool pressNavigation(int control, QAction* action);
 
   // drag_wiring.cpp
   void leftPressed(QPoint point);
@@ -146,6 +163,7 @@ class CMyK36VodexDlg : public QDialog {
   CSettingsV24 m_portDlg;
   CTransfer m_transferDlg;
   QTimer m_timer;
+  WindowActions m_actions;
   ComposerGrid* m_grid = nullptr;
   TextBoxFilter* m_textBox = nullptr;
   int m_cursorShown = DragController::kCursorNormal;

@@ -1,12 +1,11 @@
 // The keyboard and the mouse wheel, seen before any control of the window.
+#include <QAction>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "shared/resource_ids.h"
 #include "ui/composer_grid.h"
-#include "ui/help.h"
 #include "ui/main_window.h"
 
 namespace k36::ui {
@@ -53,11 +52,11 @@ bool CMyK36VodexDlg::keyDown(const QKeyEvent& event) {
     case Qt::Key_Alt:
       return true;
     case Qt::Key_Up:
-      return pressNavigation(kCtlPrevious, Direction::Previous);
+      return pressNavigation(kCtlPrevious, m_actions.previous);
     case Qt::Key_Down:
-      return pressNavigation(kCtlNext, Direction::Next);
+      return pressNavigation(kCtlNext, m_actions.next);
     case Qt::Key_F1:
-      openHelp(m_module, kHelpMainWindow);
+      m_actions.windowHelp->trigger();
       return true;
     default:
       return false;
@@ -65,12 +64,12 @@ bool CMyK36VodexDlg::keyDown(const QKeyEvent& event) {
 }
 
 // The button shows itself pressed for a moment, as if it had been clicked.
-bool CMyK36VodexDlg::pressNavigation(int control, Direction direction) {
+bool CMyK36VodexDlg::pressNavigation(int control, QAction* action) {
+  if (!action->isEnabled()) return false;
   QPushButton* button = m_grid->button(control);
-  if (!button->isEnabled()) return false;
   button->setDown(true);
   QTimer::singleShot(kButtonDownMilliseconds, button, [button] { button->setDown(false); });
-  navigate(direction);
+  action->trigger();
   return true;
 }
 
