@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
-#include <QWheelEvent>
 
 #include "window_fixture.h"
 
@@ -46,13 +45,6 @@ class MainCommandsTest : public WindowFixture {
     });
     QTest::mousePress(&grid(), Qt::RightButton, Qt::NoModifier, centre(control));
     return seen;
-  }
-
-  void wheel(int delta) {
-    const QPoint point = centre(kCtlPreviewA);
-    QWheelEvent event(point, grid().mapToGlobal(point), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(grid().control(kCtlPreviewA), &event);
   }
 };
 

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QSignalSpy>
-#include <QWheelEvent>
 #include <functional>
 
 #include "window_fixture.h"
@@ -28,12 +26,6 @@ class WindowActionsTest : public WindowFixture {
 
   void click(int button) { QTest::mouseClick(grid().button(button), Qt::LeftButton); }
   void key(Qt::Key key) { QTest::keyClick(grid().textBox(), key); }
-  void wheel(int delta) {
-    const QPoint point = centre(kCtlPreviewA);
-    QWheelEvent event(point, grid().mapToGlobal(point), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(grid().control(kCtlPreviewA), &event);
-  }
 };
 
 TEST_F(WindowActionsTest, MenuEntriesAreTheActions) {

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -96,6 +98,13 @@ class WindowFixture : public ::testing::Test {
     moveTo((centre(fromControl) + to) / 2);
     moveTo(to);
     release(to);
+  }
+  // Turns the wheel over the preview: positive away from the user.
+  void wheel(int delta) {
+    const QPoint point = centre(kCtlPreviewA);
+    QWheelEvent event(point, grid().mapToGlobal(point), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid().control(kCtlPreviewA), &event);
   }
   void typeText(const QString& text) { QTest::keyClicks(grid().textBox(), text); }
   // Clicks a menu of the menu bar open, then one of its entries.
