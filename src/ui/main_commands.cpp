@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <optional>
 
 #include "ui/composer_grid.h"
 #include "ui/main_window.h"

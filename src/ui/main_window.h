@@ -7,9 +7,7 @@
 #include <QRect>
 #include <QTimer>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "composer/context_menu.h"
 #include "composer/drag_controller.h"
@@ -33,9 +31,6 @@ namespace k36::ui {
 
 class ComposerGrid;
 class TextBoxFilter;
-
-// The title of the window's own notices, whatever the language.
-inline constexpr std::string_view kWindowTitle = kNoticeTitle;
 
 // Where the window keeps its files and looks for the serial ports. The
 // program's start looks them up once; tests hand in folders of their own.
