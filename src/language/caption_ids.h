@@ -54,6 +54,8 @@ inline constexpr CaptionId kCapMenuExit{kMenuMain, kCmdExit};
 inline constexpr CaptionId kCapMenuPortSettings{kMenuMain, kCmdPortSettings};
 inline constexpr CaptionId kCapMenuHelpContents{kMenuMain, kCmdHelp};
 inline constexpr CaptionId kCapMenuInfo{kMenuMain, kCmdInfo};
+inline constexpr CaptionId kCapMenuUndo{kMenuMain, kCmdUndo};
+inline constexpr CaptionId kCapMenuRedo{kMenuMain, kCmdRedo};
 
 inline constexpr CaptionId kCapTransferTitle{kDlgTransfer, kTitleCaption};
 inline constexpr CaptionId kCapTransferCancel{kDlgTransfer, kCtlCancel};

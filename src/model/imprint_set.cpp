@@ -47,6 +47,12 @@ void ImprintSet::clearAll() {
   for (auto& line : m_imprint.lines) line.fill(LinePosition{});
 }
 
+void ImprintSet::restoreImprint(const Imprint& imprint) {
+  if (imprint != m_imprint) m_unchanged = false;
+  m_imprint = imprint;
+  rebuildLines();
+}
+
 bool ImprintSet::makeRoom(Line line, int target, MoveJournal& moves) {
   moves.clear();
   if (cell(line, target).empty()) return true;

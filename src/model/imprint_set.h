@@ -30,6 +30,9 @@ using ImprintLine = std::array<LinePosition, kPositionsPerLine>;
 
 struct Imprint {
   std::array<ImprintLine, 2> lines;
+
+  bool operator==(const Imprint& other) const { return lines == other.lines; }
+  bool operator!=(const Imprint& other) const { return !(*this == other); }
 };
 
 // A grid cell: line A or B, position 1 to 20.
@@ -80,6 +83,12 @@ class ImprintSet {
 
   const LinePosition& at(SlotRef slot) const;
   const ImprintLine& line(Line line) const { return m_imprint.lines[lineIndex(line)]; }
+  // Both lines as they stand, for taking an edit back later.
+  const Imprint& imprint() const { return m_imprint; }
+  // Puts both lines back as a snapshot holds them and rebuilds them. A
+  // restore that alters the lines marks the imprint changed, so what it
+  // brings back is stored as any edit is.
+  void restoreImprint(const Imprint& imprint);
   // A single-use kind is available while neither line holds it.
   bool kindAvailable(ElementKind kind) const;
 

@@ -51,6 +51,8 @@ inline constexpr int kCmdExit = 32777;
 inline constexpr int kCmdHelp = 32789;
 inline constexpr int kCmdInfo = 32790;
 inline constexpr int kCmdPortSettings = 32791;
+inline constexpr int kCmdUndo = 32792;
+inline constexpr int kCmdRedo = 32793;
 
 // The time and date dialogs. A preset's radio button number is what the
 // settings store for a format; the date dialog offers all eight, the time

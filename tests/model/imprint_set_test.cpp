@@ -258,5 +258,28 @@ TEST_F(ImprintSetTest, CommittedChangesClearUnchanged) {
   EXPECT_FALSE(set.unchanged());
 }
 
+TEST_F(ImprintSetTest, RestoredSnapshotBringsBackLinesCountersAndKinds) {
+  ASSERT_TRUE(drop(ElementKind::Time, kTime, Line::B, 3));
+  const Imprint before = set.imprint();
+  ASSERT_TRUE(drop(ElementKind::Text, "\"ABCDEF\"", Line::A, 2));
+  set.clearPosition({Line::B, 3});
+  set.rebuildLines();
+  set.setUnchanged(true);
+
+  set.restoreImprint(before);
+  EXPECT_EQ(set.imprint(), before);
+  EXPECT_EQ(occupied(Line::A), "....................");
+  EXPECT_EQ(set.remainingChars(Line::B), 13);
+  EXPECT_EQ(set.renderedLine(Line::B), "  hh:mm");
+  EXPECT_FALSE(set.kindAvailable(ElementKind::Time));
+  // Brought back, the time must be stored again.
+  EXPECT_FALSE(set.unchanged());
+
+  // Restoring what is already there is no edit.
+  set.setUnchanged(true);
+  set.restoreImprint(before);
+  EXPECT_TRUE(set.unchanged());
+}
+
 }  // namespace
 }  // namespace k36
