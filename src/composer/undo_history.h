@@ -31,6 +31,13 @@ class UndoHistory {
   // it altered the lines; a new step cuts off what could be redone.
   void endEdit();
   bool editing() const { return m_before.has_value(); }
+  // Brackets an edit made at once, as a menu command or a dialog makes it.
+  template <typename Edit>
+  void edit(Edit&& change) {
+    beginEdit();
+    change();
+    endEdit();
+  }
 
   bool canUndo() const;
   bool canRedo() const;

@@ -49,11 +49,11 @@ class UndoHistoryTest : public test::ComposerTest {
     history.endEdit();
     return result;
   }
+  // The menu's command as the window brackets it: the menu, once open, holds
+  // its subject until the command empties it.
   void clearByMenu(SlotRef slot) {
-    history.beginEdit();
     ASSERT_TRUE(menu.open(slotPlace(slot.line, slot.position), false));
-    menu.command(kCmdClearPosition);
-    history.endEdit();
+    history.edit([&] { menu.command(kCmdClearPosition); });
   }
 };
 
@@ -110,9 +110,9 @@ TEST_F(UndoHistoryTest, ActionsThatChangeNothingLeaveNoStep) {
   dragFromTo(slotPlace(Line::A, 2), placeOn(Target::Nowhere));     // back to its origin
   dragFromTo(slotPlace(Line::B, 3), placeOn(Target::TextBox));     // a time goes back home
   dragFromTo(placeOn(Target::TimeSource), slotPlace(Line::A, 9));  // the time is placed already
-  history.beginEdit();
-  menu.dialogClosed({PropertyDialog::Time, 0, false, false}, NumberingFormat());
-  history.endEdit();
+  history.edit([&] {
+    menu.dialogClosed({PropertyDialog::Time, 0, false, false}, NumberingFormat());
+  });
   EXPECT_EQ(records(), kStartA + "|" + kStartB);
   EXPECT_FALSE(history.canUndo());
   EXPECT_FALSE(history.undo());
