@@ -10,8 +10,14 @@
 
 namespace k36::ui {
 
+// The imprint as it was before the press is what an undo of the drag brings
+// back: a press on a slot already takes the element out of its line.
 void CMyK36VodexDlg::leftPressed(QPoint point) {
-  if (!m_drag.press(m_grid->placeAt(point), paletteValues())) return;
+  m_history.beginEdit();
+  const bool started = m_drag.press(m_grid->placeAt(point), paletteValues());
+  if (!started) m_history.endEdit();
+  showUndoState();
+  if (!started) return;
   // All pointer events come here until the release, wherever the pointer goes.
   m_grid->grabMouse();
   m_lastPoint = point;
@@ -47,6 +53,8 @@ void CMyK36VodexDlg::finishDrag(const ReleaseResult& result) {
   m_grid->releaseMouse();
   m_grid->hideOutline();
   if (result.action == ReleaseAction::PutInTextBox) m_textBox->putText(result.text);
+  m_history.endEdit();
+  showUndoState();
   mirrorDrag();
   showLines();
 }

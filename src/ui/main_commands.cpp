@@ -14,8 +14,11 @@ namespace k36::ui {
 
 void CMyK36VodexDlg::navigate(Direction direction) {
   switch (m_session.goToImprint(direction)) {
-    case NavigationResult::Moved:
     case NavigationResult::DamagedReset:
+      // The damaged imprint was emptied, or the whole copy reset.
+      m_history.clear();
+      [[fallthrough]];
+    case NavigationResult::Moved:
       showImprint();
       break;
     case NavigationResult::DamagedClose:
@@ -28,12 +31,18 @@ void CMyK36VodexDlg::navigate(Direction direction) {
 }
 
 void CMyK36VodexDlg::openImprints() {
-  if (m_session.openImprintFile()) showImprint();
+  if (m_session.openImprintFile()) showOpenedImprints();
 }
 
 void CMyK36VodexDlg::openImprintsFrom(const QString& path) {
   const std::string file = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
-  if (m_session.openNamedFile(file)) showImprint();
+  if (m_session.openNamedFile(file)) showOpenedImprints();
+}
+
+// The edits of the imprints given up for the file's own have nothing left to take back.
+void CMyK36VodexDlg::showOpenedImprints() {
+  m_history.clear();
+  showImprint();
 }
 
 void CMyK36VodexDlg::saveImprintsAs() {
@@ -49,11 +58,13 @@ void CMyK36VodexDlg::contextMenu(QPoint point, QPoint globalPoint) {
   if (entry->highlight) m_grid->showSlotIcon(entry->highlight->slot, entry->highlight->icon);
   const QAction* chosen = menu.exec(globalPoint);
   if (entry->highlight) showSlots();
-  if (chosen == action) perform(m_menu.command(entry->command));
+  if (chosen == action) m_history.edit([&] { perform(m_menu.command(entry->command)); });
+  showUndoState();
 }
 
 void CMyK36VodexDlg::doubleClicked(QPoint point) {
-  perform(m_menu.doubleClick(m_grid->placeAt(point).target));
+  m_history.edit([&] { perform(m_menu.doubleClick(m_grid->placeAt(point).target)); });
+  showUndoState();
 }
 
 void CMyK36VodexDlg::perform(const CommandAction& action) {

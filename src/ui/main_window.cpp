@@ -42,6 +42,7 @@ CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, const WindowPlaces&
       m_set(m_session.set()),
       m_drag(m_set, m_prompter, module.strings()),
       m_menu(m_set),
+      m_history(m_set),
       m_clockDlg(module, this),
       m_dateDlg(module, this),
       m_numDlg(module, this),
@@ -91,6 +92,8 @@ void CMyK36VodexDlg::showImprint() {
   showLines();
   m_grid->showCaption(fromCp1252(m_set.caption()));
   showNavigation(ImprintSet::navigationState(m_set.currentNumber()));
+  // Each imprint has its own history.
+  showUndoState();
 }
 
 PaletteValues CMyK36VodexDlg::paletteValues() const {

@@ -12,6 +12,7 @@
 #include "composer/context_menu.h"
 #include "composer/drag_controller.h"
 #include "composer/minute_ticker.h"
+#include "composer/undo_history.h"
 #include "device/port_discovery.h"
 #include "language/language_module.h"
 #include "platform/user_folders.h"
@@ -44,6 +45,8 @@ struct WindowPlaces {
 // actions; the buttons and keys trigger them, and their enabled state is the
 // command's own.
 struct WindowActions {
+  QAction* undo = nullptr;  // on while the current imprint has an edit to take back
+  QAction* redo = nullptr;  // on while it has an undone edit to bring again
   QAction* open = nullptr;
   QAction* saveAs = nullptr;
   QAction* transfer = nullptr;  // stores a changed imprint first
@@ -118,6 +121,7 @@ class CMyK36VodexDlg : public QDialog {
   // main_commands.cpp
   void navigate(Direction direction);
   void openImprints();
+  void showOpenedImprints();
   void saveImprintsAs();
   void contextMenu(QPoint point, QPoint globalPoint);
   void doubleClicked(QPoint point);
@@ -143,6 +147,11 @@ class CMyK36VodexDlg : public QDialog {
   void mirrorDrag();
   void showCursor(int cursor);
 
+  // undo_wiring.cpp
+  void takeBack(bool undo);
+  void showUndoState();
+  bool isUndoKey(const QKeyEvent& event) const;
+
   const LanguageModule& m_module;
   std::unique_ptr<Prompter> m_ownPrompter;
   Prompter& m_prompter;
@@ -150,6 +159,7 @@ class CMyK36VodexDlg : public QDialog {
   ImprintSet& m_set;  // the session's, which the composer's rules work on
   DragController m_drag;
   ContextMenuModel m_menu;
+  UndoHistory m_history;
   MinuteTicker m_ticker;
   CClockDlg m_clockDlg;
   CDateDlg m_dateDlg;

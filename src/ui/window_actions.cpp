@@ -24,6 +24,11 @@ void CMyK36VodexDlg::createActions() {
   };
   const auto caption = [this](CaptionId id) { return m_module.caption(id); };
   const auto text = [this](int id) { return m_module.text(id); };
+  m_actions.undo = make(caption(kCapMenuUndo), [this] { takeBack(true); });
+  m_actions.undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  m_actions.redo = make(caption(kCapMenuRedo), [this] { takeBack(false); });
+  m_actions.redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   m_actions.open = make(caption(kCapMenuOpen), [this] { openImprints(); });
   m_actions.saveAs = make(caption(kCapMenuSaveAs), [this] { saveImprintsAs(); });
   m_actions.transfer = make(caption(kCapMenuTransfer), [this] { transferWorkingCopy(); });
@@ -44,8 +49,12 @@ void CMyK36VodexDlg::buildMenu() {
   const auto addMenu = [&](CaptionId title, std::initializer_list<QAction*> actions) {
     QMenu* menu = bar->addMenu(m_module.caption(title));
     for (QAction* action : actions) menu->addAction(action);
+    return menu;
   };
-  addMenu(kCapMenuImprints, {m_actions.open, m_actions.saveAs, m_actions.transfer, m_actions.exit});
+  // The imprints' edits are taken back from the top of their own menu.
+  QMenu* imprints = addMenu(kCapMenuImprints, {m_actions.undo, m_actions.redo});
+  imprints->addSeparator();
+  imprints->addActions({m_actions.open, m_actions.saveAs, m_actions.transfer, m_actions.exit});
   addMenu(kCapMenuSettings, {m_actions.portSettings});
   addMenu(kCapMenuHelp, {m_actions.help, m_actions.info});
   layout()->setMenuBar(bar);

@@ -47,13 +47,6 @@ inline QString labelOf(const QWidget& dialog, int number) {
   return label ? label->text() : QStringLiteral("<no control %1>").arg(number);
 }
 
-// Makes a shown window the active one, as the user's click would, so its
-// shortcuts (F1) take effect.
-inline void activate(QWidget& window) {
-  QApplication::setActiveWindow(&window);
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
 // Runs action on the first Dialog that shows, once its modal loop runs; a
 // dialog the action leaves open is cancelled, so a failing test never hangs.
 template <class Dialog>

@@ -60,6 +60,17 @@ TEST_F(MainCommandsTest, PositionLoeschenClearsAFilledSlot) {
   EXPECT_EQ(labelText(kCtlRemainingA), QStringLiteral("20"));
 }
 
+TEST_F(MainCommandsTest, PositionLoeschenIsTakenBackByUndo) {
+  drag(kCtlTimeSource, slotControl(Line::A, 3));
+  rightClick(slotControl(Line::A, 3));
+  ASSERT_TRUE(set().at({Line::A, 3}).empty());
+  activate(window());
+  QTest::keyClick(grid().textBox(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(set().at({Line::A, 3}).kind, ElementKind::Time);
+  EXPECT_TRUE(shows(slotControl(Line::A, 3), 156));
+  EXPECT_EQ(labelText(kCtlRemainingA), QStringLiteral("13"));
+}
+
 TEST_F(MainCommandsTest, PositionLoeschenIsGreyedOnAnEmptySlot) {
   const MenuSeen seen = rightClick(slotControl(Line::B, 7));
   EXPECT_EQ(seen.text, QStringLiteral("Position l\u00F6schen"));

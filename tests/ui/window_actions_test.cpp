@@ -29,9 +29,11 @@ class WindowActionsTest : public WindowFixture {
 };
 
 TEST_F(WindowActionsTest, MenuEntriesAreTheActions) {
-  const QList<QAction*> imprints{actions().open, actions().saveAs, actions().transfer,
-                                 actions().exit};
-  EXPECT_EQ(menuEntries(0), imprints);
+  QList<QAction*> imprints = menuEntries(0);
+  ASSERT_EQ(imprints.size(), 7);
+  EXPECT_TRUE(imprints.takeAt(2)->isSeparator());
+  EXPECT_EQ(imprints, (QList<QAction*>{actions().undo, actions().redo, actions().open,
+                                       actions().saveAs, actions().transfer, actions().exit}));
   EXPECT_EQ(menuEntries(1), QList<QAction*>{actions().portSettings});
   EXPECT_EQ(menuEntries(2), (QList<QAction*>{actions().help, actions().info}));
   EXPECT_EQ(actions().exit->text(), QStringLiteral("&Beenden"));

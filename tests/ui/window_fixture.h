@@ -40,6 +40,13 @@ inline void useHome(const TempDir& home) {
     qputenv(name, QByteArray::fromStdString(home.file(name)));
 }
 
+// Makes a shown window the active one, as the user's click would, so its
+// shortcuts (F1, Ctrl+Z) take effect.
+inline void activate(QWidget& window) {
+  QApplication::setActiveWindow(&window);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
 // The control numbers of slots, counted from the first of a line.
 inline int slotControl(Line line, int position) {
   return (line == Line::A ? kCtlFirstSlotA : kCtlFirstSlotB) + position - 1;

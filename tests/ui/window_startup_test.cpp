@@ -95,7 +95,7 @@ TEST_F(WindowStartupTest, ExitCommandAndButtonReachTheClosingSteps) {
     if (byButton)
       QTest::mouseClick(grid().button(kCtlExit), Qt::LeftButton);
     else
-      window().findChild<QMenuBar*>()->actions()[0]->menu()->actions()[3]->trigger();
+      window().findChild<QMenuBar*>()->actions()[0]->menu()->actions()[6]->trigger();
     EXPECT_FALSE(window().isVisible());
     EXPECT_NE(readFile(workingCopyPath()).find(byButton ? "[1A]#2#156#" : "[1A]#1#156#"),
               std::string::npos);

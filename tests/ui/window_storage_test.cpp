@@ -44,7 +44,7 @@ TEST_F(WindowStorageTest, OpeningAFileWithADamagedImprintKeepsTheWorkingCopyAndT
   writeFile(chosen, kHeader + "[1A]\r\n[1B]\r\n" + kDamaged27 + "[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n");
   m_prompter.fileAnswers.emplace_back(chosen);
 
-  clickMenuEntry(0, 0);
+  clickMenuEntry(0, 3);
   ASSERT_EQ(m_prompter.dialogs.size(), 1u);
   const std::vector<std::string> expected = {"Die Datei " + chosen +
                                              " wurde nicht ge\xF6"
@@ -109,11 +109,11 @@ TEST_F(WindowStorageTest, FailedStoreAtExitKeepsTheWindowOpenForSaveAsOnce) {
   // Save As elsewhere takes the edit, though the working copy could not.
   const std::string elsewhere = m_home.file("gerettet.pce");
   m_prompter.fileAnswers.emplace_back(elsewhere);
-  clickMenuEntry(0, 1);
+  clickMenuEntry(0, 4);
   EXPECT_NE(readFile(elsewhere).find("[1A]#3#156#h1+h2+\":\"+m1+m2\r\n"), std::string::npos);
 
   m_prompter.messages.clear();
-  clickMenuEntry(0, 3);
+  clickMenuEntry(0, 6);
   EXPECT_FALSE(window().isVisible());
   EXPECT_EQ(messageTexts(), std::vector<std::string>{}) << "the second exit does not store";
   EXPECT_EQ(readFile(workingCopyPath()), before);
