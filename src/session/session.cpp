@@ -42,6 +42,8 @@ bool Session::open() {
 
 NavigationResult Session::goToImprint(Direction direction) {
   const NavigationResult result = m_copy.goToImprint(m_set, direction);
+  // The damaged imprint was emptied, or the whole copy reset.
+  if (result == NavigationResult::DamagedReset) m_history.clear();
   // A damaged imprint in a read-only copy: nothing may be stored or written.
   if (result == NavigationResult::DamagedClose) end();
   return result;
@@ -52,11 +54,18 @@ void Session::storeChangedImprint() {
 }
 
 bool Session::openImprintFile() {
-  return m_files.importImprintFile(m_set, m_settings.exportPath) == FileCommandResult::Done;
+  return replacedBy(m_files.importImprintFile(m_set, m_settings.exportPath));
 }
 
 bool Session::openNamedFile(const std::string& path) {
-  return m_files.importNamedFile(m_set, path, m_settings.exportPath) == FileCommandResult::Done;
+  return replacedBy(m_files.importNamedFile(m_set, path, m_settings.exportPath));
+}
+
+// The edits of the imprints given up for the file's own have nothing left to take back.
+bool Session::replacedBy(FileCommandResult result) {
+  if (result != FileCommandResult::Done) return false;
+  m_history.clear();
+  return true;
 }
 
 void Session::saveImprintFileAs() {

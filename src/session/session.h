@@ -8,6 +8,7 @@
 #include <string>
 
 #include "composer/palette_element.h"
+#include "composer/undo_history.h"
 #include "model/imprint_set.h"
 #include "model/preview.h"
 #include "platform/single_instance.h"
@@ -35,6 +36,9 @@ class Session {
 
   ImprintSet& set() { return m_set; }
   const ImprintSet& set() const { return m_set; }
+  // The edits of every imprint since the opening, or since the last Open or
+  // reset, which leave none of them to take back.
+  UndoHistory& history() { return m_history; }
   const ProgramSettings& settings() const { return m_settings; }
   SettingsStore& settingsStore() { return *m_store; }
   const std::string& workingCopyPath() const { return m_copy.path(); }
@@ -67,6 +71,7 @@ class Session {
   bool close(const PaletteValues& values);
 
  private:
+  bool replacedBy(FileCommandResult result);
   bool storeBeforeClosing();
   void collectSettings(const PaletteValues& values);
   void end();
@@ -75,6 +80,7 @@ class Session {
   const StringTable& m_strings;
   Preview m_preview;
   ImprintSet m_set;
+  UndoHistory m_history{m_set};
   WorkingCopy m_copy;
   FileCommands m_files;
   std::unique_ptr<SettingsStore> m_store;

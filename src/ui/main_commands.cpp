@@ -14,11 +14,8 @@ namespace k36::ui {
 
 void CMyK36VodexDlg::navigate(Direction direction) {
   switch (m_session.goToImprint(direction)) {
-    case NavigationResult::DamagedReset:
-      // The damaged imprint was emptied, or the whole copy reset.
-      m_history.clear();
-      [[fallthrough]];
     case NavigationResult::Moved:
+    case NavigationResult::DamagedReset:
       showImprint();
       break;
     case NavigationResult::DamagedClose:
@@ -31,18 +28,12 @@ void CMyK36VodexDlg::navigate(Direction direction) {
 }
 
 void CMyK36VodexDlg::openImprints() {
-  if (m_session.openImprintFile()) showOpenedImprints();
+  if (m_session.openImprintFile()) showImprint();
 }
 
 void CMyK36VodexDlg::openImprintsFrom(const QString& path) {
   const std::string file = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
-  if (m_session.openNamedFile(file)) showOpenedImprints();
-}
-
-// The edits of the imprints given up for the file's own have nothing left to take back.
-void CMyK36VodexDlg::showOpenedImprints() {
-  m_history.clear();
-  showImprint();
+  if (m_session.openNamedFile(file)) showImprint();
 }
 
 void CMyK36VodexDlg::saveImprintsAs() {

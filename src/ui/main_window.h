@@ -12,7 +12,6 @@
 #include "composer/context_menu.h"
 #include "composer/drag_controller.h"
 #include "composer/minute_ticker.h"
-#include "composer/undo_history.h"
 #include "device/port_discovery.h"
 #include "language/language_module.h"
 #include "platform/user_folders.h"
@@ -121,7 +120,6 @@ class CMyK36VodexDlg : public QDialog {
   // main_commands.cpp
   void navigate(Direction direction);
   void openImprints();
-  void showOpenedImprints();
   void saveImprintsAs();
   void contextMenu(QPoint point, QPoint globalPoint);
   void doubleClicked(QPoint point);
@@ -156,10 +154,10 @@ class CMyK36VodexDlg : public QDialog {
   std::unique_ptr<Prompter> m_ownPrompter;
   Prompter& m_prompter;
   Session m_session;
-  ImprintSet& m_set;  // the session's, which the composer's rules work on
+  ImprintSet& m_set;       // the session's, which the composer's rules work on
+  UndoHistory& m_history;  // the session's
   DragController m_drag;
   ContextMenuModel m_menu;
-  UndoHistory m_history;
   MinuteTicker m_ticker;
   CClockDlg m_clockDlg;
   CDateDlg m_dateDlg;

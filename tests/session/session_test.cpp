@@ -197,5 +197,31 @@ TEST_F(SessionTest, OpenReplacesTheSetAndARefusedFileChangesNothing) {
   EXPECT_EQ(session->set().encodeLine(Line::B), "#3#162#\"EINGANG\"");
 }
 
+TEST_F(SessionTest, HistoriesLastAcrossNavigationUntilOpenOrAReset) {
+  placeWorkingCopy(kEmptySet);
+  ASSERT_TRUE(session->open());
+  UndoHistory& history = session->history();
+  history.edit([&] { place("\"AB\"", Line::A, 2); });
+  ASSERT_EQ(session->goToImprint(Direction::Next), NavigationResult::Moved);
+  EXPECT_FALSE(history.canUndo());
+  ASSERT_EQ(session->goToImprint(Direction::Previous), NavigationResult::Moved);
+  EXPECT_TRUE(history.canUndo());
+
+  // Imprint 27 is damaged on disk: meeting it empties it and forgets the edits.
+  writeFile(copyPath,
+            "KALVOR Marquetto K36:\r\n[1A]#2#162#\"AB\"\r\n[1B]\r\n[2A]#3#156\r\n"
+            "[2B]\r\n[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n");
+  ASSERT_EQ(session->goToImprint(Direction::Next), NavigationResult::DamagedReset);
+  ASSERT_EQ(session->goToImprint(Direction::Previous), NavigationResult::Moved);
+  EXPECT_FALSE(history.canUndo());
+
+  history.edit([&] { place("\"CD\"", Line::B, 1); });
+  const std::string example = home.file("example.pce");
+  writeFile(example, test::kExampleSet);
+  prompter.fileAnswers.emplace_back(example);
+  ASSERT_TRUE(session->openImprintFile());
+  EXPECT_FALSE(history.canUndo());
+}
+
 }  // namespace
 }  // namespace k36
