@@ -17,7 +17,7 @@ void UndoHistory::endEdit() {
   Steps& steps = m_imprints[m_set.currentNumber()];
   steps.undone.clear();
   steps.done.push_back({std::move(before), m_set.imprint()});
-  if (steps.done.size() > kDepth) steps.done.pop_front();
+  if (steps.done.size() > kDepth) steps.done.erase(steps.done.begin());
 }
 
 const UndoHistory::Steps* UndoHistory::current() const {
@@ -37,20 +37,25 @@ bool UndoHistory::canRedo() const {
 
 bool UndoHistory::undo() {
   if (!canUndo()) return false;
-  Steps& steps = m_imprints[m_set.currentNumber()];
-  m_set.restoreImprint(steps.done.back().before);
-  steps.undone.push_back(std::move(steps.done.back()));
-  steps.done.pop_back();
+  takeBack(true);
   return true;
 }
 
 bool UndoHistory::redo() {
   if (!canRedo()) return false;
-  Steps& steps = m_imprints[m_set.currentNumber()];
-  m_set.restoreImprint(steps.undone.back().after);
-  steps.done.push_back(std::move(steps.undone.back()));
-  steps.undone.pop_back();
+  takeBack(false);
   return true;
+}
+
+// Moves the last step from one list to the other, putting back the imprint
+// from before it (undo) or after it (redo).
+void UndoHistory::takeBack(bool undo) {
+  Steps& steps = m_imprints[m_set.currentNumber()];
+  std::vector<Step>& from = undo ? steps.done : steps.undone;
+  std::vector<Step>& to = undo ? steps.undone : steps.done;
+  m_set.restoreImprint(undo ? from.back().before : from.back().after);
+  to.push_back(std::move(from.back()));
+  from.pop_back();
 }
 
 void UndoHistory::clear() {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <optional>
 #include <vector>
@@ -56,11 +55,12 @@ class UndoHistory {
     Imprint after;
   };
   struct Steps {
-    std::deque<Step> done;
+    std::vector<Step> done;
     std::vector<Step> undone;
   };
 
   const Steps* current() const;
+  void takeBack(bool undo);
 
   ImprintSet& m_set;
   std::map<int, Steps> m_imprints;
