@@ -42,6 +42,7 @@ void CMyK36VodexDlg::createActions() {
   m_actions.info = make(caption(kCapMenuInfo), [this] { showDeviceInfo(); });
   m_actions.previous = make(text(kStrTooltipPrevious), [this] { navigate(Direction::Previous); });
   m_actions.next = make(text(kStrTooltipNext), [this] { navigate(Direction::Next); });
+  showUndoState();  // off until the first edit
 }
 
 void CMyK36VodexDlg::buildMenu() {

@@ -34,6 +34,12 @@ class UndoWiringTest : public WindowFixture {
   void previous() { QTest::mouseClick(grid().button(kCtlPrevious), Qt::LeftButton); }
 };
 
+TEST_F(UndoWiringTest, BothAreOffBeforeTheWindowOpens) {
+  const ui::CMyK36VodexDlg unopened(module(), places(), m_prompter);
+  EXPECT_FALSE(unopened.actions().undo->isEnabled());
+  EXPECT_FALSE(unopened.actions().redo->isEnabled());
+}
+
 TEST_F(UndoWiringTest, KeysTakeDropsBackAndBringThemAgain) {
   EXPECT_EQ(window().actions().undo->text(), QStringLiteral("&R\u00FCckg\u00E4ngig"));
   EXPECT_EQ(window().actions().redo->text(), QStringLiteral("&Wiederherstellen"));
