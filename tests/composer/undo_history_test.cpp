@@ -189,12 +189,19 @@ TEST_F(UndoHistoryTest, NothingIsUndoneWhileADragIsInFlight) {
 
 TEST_F(UndoHistoryTest, HistoryIsLimitedAndCanBeCleared) {
   loadStart();
-  for (std::size_t i = 0; i < UndoHistory::kDepth + 5; ++i)
+  const std::string start = records();
+  std::string oldestKept;
+  for (std::size_t i = 0; i < UndoHistory::kDepth + 5; ++i) {
+    if (i == 5) oldestKept = records();
     dragFromTo(slotPlace(Line::A, 1 + static_cast<int>(i % 2)),
                slotPlace(Line::A, 2 - static_cast<int>(i % 2)));
+  }
   std::size_t undone = 0;
   while (history.undo()) ++undone;
   EXPECT_EQ(undone, UndoHistory::kDepth);
+  // The oldest steps went, not the newest.
+  EXPECT_EQ(records(), oldestKept);
+  EXPECT_NE(records(), start);
 
   ASSERT_TRUE(history.redo());
   set.setCurrentImprint("3");
