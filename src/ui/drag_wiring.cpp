@@ -14,10 +14,11 @@ namespace k36::ui {
 // back: a press on a slot already takes the element out of its line.
 void CMyK36VodexDlg::leftPressed(QPoint point) {
   m_history.beginEdit();
-  const bool started = m_drag.press(m_grid->placeAt(point), paletteValues());
-  if (!started) m_history.endEdit();
-  showUndoState();
-  if (!started) return;
+  if (!m_drag.press(m_grid->placeAt(point), paletteValues())) {
+    m_history.endEdit();  // nothing was taken
+    return;
+  }
+  showUndoState();  // off while the drag is in flight
   // All pointer events come here until the release, wherever the pointer goes.
   m_grid->grabMouse();
   m_lastPoint = point;
