@@ -32,6 +32,11 @@ struct PointerPlace {
   std::optional<Line> zoneLine;
   int position = 0;
   bool inTrashZone = false;
+
+  bool operator==(const PointerPlace& other) const {
+    return target == other.target && zoneLine == other.zoneLine && position == other.position &&
+           inTrashZone == other.inTrashZone;
+  }
 };
 
 // The grid cell under the pointer, or nothing when the pointer is on no slot

@@ -58,5 +58,10 @@ inline constexpr int kStrDamagedCopyKept = 158;
 inline constexpr int kStrImprintFileType = 159;
 inline constexpr int kStrDeviceImageFileType = 160;
 inline constexpr int kStrPortAccessHint = 161;
+inline constexpr int kStrSlotName = 170;
+inline constexpr int kStrSlotEmpty = 171;
+inline constexpr int kStrSlotText = 172;
+inline constexpr int kStrPreviewName = 173;
+inline constexpr int kStrComposeKeys = 174;
 
 }  // namespace k36

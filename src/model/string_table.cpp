@@ -6,7 +6,8 @@
 namespace k36 {
 
 StringTable StringTable::german() {
-  // Windows-1252 bytes: \xE4 a-umlaut, \xF6 o-umlaut, \xFC u-umlaut, \xDC U-umlaut.
+  // Windows-1252 bytes: \xE4 a-umlaut, \xF6 o-umlaut, \xFC u-umlaut, \xDC U-umlaut,
+  // \x84 and \x93 the German quotation marks.
   StringTable t;
   t.set(kStrTooltipExit, "Beenden");
   t.set(kStrTooltipTransfer,
@@ -101,6 +102,13 @@ StringTable StringTable::german() {
         "Kein Zugriff auf den Port: F\xFC"
         "gen Sie Ihren Benutzer der Gruppe dialout hinzu "
         "(sudo usermod -aG dialout $USER) und melden Sie sich neu an.");
+  t.set(kStrSlotName, "Zeile %d, Position %d: %s");
+  t.set(kStrSlotEmpty, "leer");
+  t.set(kStrSlotText, "Text \x84%s\x93");
+  t.set(kStrPreviewName, "Vorschau Zeile %d");
+  t.set(kStrComposeKeys,
+        "Leertaste nimmt auf, Pfeiltasten w\xE4"
+        "hlen den Platz, Eingabe legt ab, Escape bricht ab, Entf leert den Platz");
   return t;
 }
 

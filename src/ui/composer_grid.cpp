@@ -75,6 +75,8 @@ ComposerGrid::ComposerGrid(const LanguageModule& module, QWidget* parent)
   buildGrid();
   buildPreview();
   buildButtons();
+  nameControls();
+  setUpKeyboard();
   m_outline = new FocusOutline(this);
 }
 
@@ -240,6 +242,7 @@ void ComposerGrid::showLines(const ImprintSet& set) {
     m_remaining[index]->setText(QString::number(set.remainingChars(line)));
     // The label has no buddy, so it takes no mnemonic: a "&" shows as printed.
     m_previews[index]->setText(fromCp1252(set.renderedLine(line)));
+    nameLine(line);
   }
 }
 

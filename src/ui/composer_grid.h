@@ -1,6 +1,7 @@
 // The main window's client area: the palette, the 2 x 20 slot grid, the
 // trash, the counters, the preview lines and the buttons, placed at their
-// dialog-unit positions. It shows what it is told and reports the mouse.
+// dialog-unit positions. It shows what it is told, reports the mouse, and
+// lets the keyboard focus its palette and slots, with a mark that shows which.
 #pragma once
 
 #include <QPoint>
@@ -25,6 +26,7 @@ class LanguageModule;
 
 namespace k36::ui {
 
+class FocusMark;
 class FocusOutline;
 
 // Every child lies at the position the layout gives it; children created
@@ -43,11 +45,18 @@ class ComposerGrid : public QWidget {
   // The rectangle of the control under the point, empty when there is none.
   QRect controlRectAt(QPoint point) const;
 
+  // The place a focused control stands for, as the pointer would report it
+  // over the control's middle; Other for a control that is no palette source
+  // and no slot. And back: the source or slot for a place.
+  PointerPlace keyPlace(const QObject* focused) const;
+  QWidget* keyControl(const PointerPlace& place) const;
+
   QLineEdit* textBox() const { return m_textBox; }
   QPushButton* button(int control) const;
   QWidget* control(int control) const;
 
   void showSlotIcon(SlotRef slot, int icon);
+  void nameSlot(SlotRef slot, const LinePosition& content);
   void showTrashIcon(int icon);
   void showWarning(bool visible, const QString& text);
   // The counters and the preview lines after a rebuild.
@@ -81,6 +90,12 @@ class ComposerGrid : public QWidget {
   QPushButton* addButton(int control, QRect rect, int icon, int tooltip);
   void registerControl(QWidget* widget, int control);
   int controlOf(const QWidget* widget) const;
+  // composer_grid_keys.cpp
+  void setUpKeyboard();
+  bool isKeyControl(const QObject* widget) const;
+  void nameControls();
+  void nameLine(Line line);
+
   std::optional<Line> zoneLineAt(QPoint point) const;
   QRect lineZone(Line line) const;
 
@@ -95,6 +110,7 @@ class ComposerGrid : public QWidget {
   std::array<QLabel*, 2> m_remaining{};
   std::array<QLabel*, 2> m_previews{};
   FocusOutline* m_outline = nullptr;
+  FocusMark* m_focusMark = nullptr;
 };
 
 }  // namespace k36::ui

@@ -29,8 +29,9 @@ void CMyK36VodexDlg::leftPressed(QPoint point) {
   showLines();
 }
 
+// While the keyboard carries an element, the mouse neither moves nor drops it.
 void CMyK36VodexDlg::pointerMoved(QPoint point) {
-  if (!m_drag.active()) return;
+  if (!m_drag.active() || m_keys.pickedUp()) return;
   m_drag.hover(m_grid->placeAt(point));
   m_outline.translate(point - m_lastPoint);
   m_lastPoint = point;
@@ -39,6 +40,7 @@ void CMyK36VodexDlg::pointerMoved(QPoint point) {
 }
 
 void CMyK36VodexDlg::leftReleased(QPoint point) {
+  if (m_keys.pickedUp()) return;
   finishDrag(m_drag.release(m_grid->placeAt(point)));
 }
 

@@ -43,6 +43,7 @@ CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, const WindowPlaces&
       m_history(m_session.history()),
       m_drag(m_set, m_prompter, module.strings()),
       m_menu(m_set),
+      m_keys(m_set, m_drag, m_menu),
       m_clockDlg(module, this),
       m_dateDlg(module, this),
       m_numDlg(module, this),
@@ -80,6 +81,7 @@ void CMyK36VodexDlg::showSlots() {
     for (int position = 1; position <= kPositionsPerLine; ++position) {
       const SlotRef slot{line, position};
       m_grid->showSlotIcon(slot, m_drag.slotIcon(slot));
+      m_grid->nameSlot(slot, m_set.at(slot));
     }
 }
 

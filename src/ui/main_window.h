@@ -11,6 +11,7 @@
 
 #include "composer/context_menu.h"
 #include "composer/drag_controller.h"
+#include "composer/keyboard_composer.h"
 #include "composer/minute_ticker.h"
 #include "device/port_discovery.h"
 #include "language/language_module.h"
@@ -136,6 +137,10 @@ class CMyK36VodexDlg : public QDialog {
   bool keyDown(const QKeyEvent& event);
   bool pressNavigation(int control, QAction* action);
 
+  // keyboard_wiring.cpp
+  bool composeKey(const QObject* watched, const QKeyEvent& event);
+  void showKeyOutcome(const KeyOutcome& outcome, bool wasPickedUp);
+
   // drag_wiring.cpp
   void leftPressed(QPoint point);
   void pointerMoved(QPoint point);
@@ -158,6 +163,7 @@ class CMyK36VodexDlg : public QDialog {
   UndoHistory& m_history;  // the session's
   DragController m_drag;
   ContextMenuModel m_menu;
+  KeyboardComposer m_keys;
   MinuteTicker m_ticker;
   CClockDlg m_clockDlg;
   CDateDlg m_dateDlg;

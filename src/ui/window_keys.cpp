@@ -33,7 +33,10 @@ bool CMyK36VodexDlg::eventFilter(QObject* watched, QEvent* event) {
     return isUndoKey(*static_cast<QKeyEvent*>(event));
   if ((type != QEvent::KeyPress && type != QEvent::Wheel) || !belongsTo(watched, this))
     return false;
-  if (type == QEvent::KeyPress) return keyDown(*static_cast<QKeyEvent*>(event));
+  if (type == QEvent::KeyPress) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    return composeKey(watched, key) || keyDown(key);
+  }
   // A turn away from the user goes up, towards the user (or none) down.
   const bool up = static_cast<QWheelEvent*>(event)->angleDelta().y() > 0;
   const QKeyEvent key(QEvent::KeyPress, up ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);

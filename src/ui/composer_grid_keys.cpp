@@ -1,0 +1,95 @@
+// The keyboard over the client area: the focus order, the focus mark, the
+// places of focused controls and the names assistive technologies announce.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "composer/control_names.h"
+#include "language/caption_ids.h"
+#include "language/language_module.h"
+#include "model/string_ids.h"
+#include "ui/composer_grid.h"
+#include "ui/focus_mark.h"
+#include "ui/qt_bytes.h"
+
+namespace k36::ui {
+namespace {
+
+constexpr int kSources[] = {kCtlTextSource, kCtlTimeSource, kCtlDate1Source, kCtlDate2Source,
+                            kCtlNumberingSource};
+constexpr int kButtons[] = {kCtlTransfer, kCtlExternalTransfer, kCtlPrevious, kCtlNext, kCtlExit};
+
+}  // namespace
+
+// Tab goes through the controls as they are read: the text box, the palette
+// from the left, line A and line B from their first position, then the
+// buttons. The mouse still takes no focus from the slots and the palette, so
+// a click there leaves the caret where it was.
+void ComposerGrid::setUpKeyboard() {
+  std::vector<QWidget*> order{m_textBox};
+  for (int source : kSources) order.push_back(control(source));
+  for (const auto& line : m_slots) order.insert(order.end(), line.begin(), line.end());
+  for (int button : kButtons) order.push_back(control(button));
+  for (QWidget* widget : order)
+    if (widget->focusPolicy() == Qt::NoFocus) widget->setFocusPolicy(Qt::TabFocus);
+  // The text box stays first, so it has the focus when the window opens.
+  for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
+  m_focusMark = new FocusMark(this);
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { m_focusMark->mark(isKeyControl(now) ? now : nullptr); });
+}
+
+bool ComposerGrid::isKeyControl(const QObject* widget) const {
+  const auto* asWidget = qobject_cast<const QWidget*>(widget);
+  if (asWidget == nullptr || asWidget->parentWidget() != this) return false;
+  for (int source : kSources)
+    if (control(source) == asWidget) return true;
+  return slotUnder(placeAt(asWidget->geometry().center())).has_value();
+}
+
+PointerPlace ComposerGrid::keyPlace(const QObject* focused) const {
+  if (!isKeyControl(focused)) return PointerPlace{Target::Other, std::nullopt, 0, false};
+  return placeAt(static_cast<const QWidget*>(focused)->geometry().center());
+}
+
+// The hit test decides which source a place names, as it does for the mouse.
+QWidget* ComposerGrid::keyControl(const PointerPlace& place) const {
+  if (const auto slot = slotUnder(place))
+    return m_slots[lineIndex(slot->line)][static_cast<std::size_t>(slot->position - 1)];
+  for (int source : kSources) {
+    QWidget* widget = control(source);
+    if (placeAt(widget->geometry().center()).target == place.target) return widget;
+  }
+  return nullptr;
+}
+
+void ComposerGrid::nameControls() {
+  const QString keys = m_module.text(kStrComposeKeys);
+  for (int source : kSources) {
+    control(source)->setAccessibleName(control(source)->toolTip());
+    control(source)->setAccessibleDescription(keys);
+  }
+  for (const auto& line : m_slots)
+    for (QLabel* slot : line) slot->setAccessibleDescription(keys);
+  for (int button : kButtons) control(button)->setAccessibleName(control(button)->toolTip());
+  m_trash->setAccessibleName(m_trash->toolTip());
+  m_textBox->setAccessibleName(m_module.caption(kCapMainTextGroup));
+}
+
+void ComposerGrid::nameSlot(SlotRef slot, const LinePosition& content) {
+  QLabel* label = m_slots[lineIndex(slot.line)][static_cast<std::size_t>(slot.position - 1)];
+  label->setAccessibleName(fromCp1252(slotName(m_module.strings(), slot, content)));
+}
+
+// A counter and a preview line are read with what they stand for.
+void ComposerGrid::nameLine(Line line) {
+  const std::size_t index = lineIndex(line);
+  const QWidget* caption = control(line == Line::A ? kCtlRemainingCaptionA : kCtlRemainingCaptionB);
+  const QString separator = QStringLiteral(": ");
+  m_remaining[index]->setAccessibleName(qobject_cast<const QLabel*>(caption)->text() + separator +
+                                        m_remaining[index]->text());
+  m_previews[index]->setAccessibleName(fromCp1252(previewName(m_module.strings(), line)) +
+                                       separator + m_previews[index]->text());
+}
+
+}  // namespace k36::ui

@@ -1,0 +1,67 @@
+// The keyboard over the composer: keys for the keyboard composer, and its
+// state mirrored as drag_wiring.cpp mirrors the pointer's.
+#include <QKeyEvent>
+
+#include "ui/composer_grid.h"
+#include "ui/main_window.h"
+
+namespace k36::ui {
+namespace {
+
+ComposeKey composeKeyOf(const QKeyEvent& event) {
+  // A system key ends a carried element's way as it ends a pointer drag.
+  if (event.key() == Qt::Key_Alt || event.key() == Qt::Key_F10 ||
+      event.modifiers().testFlag(Qt::AltModifier))
+    return ComposeKey::Escape;
+  if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return ComposeKey::Other;
+  switch (event.key()) {
+    case Qt::Key_Space:
+      return ComposeKey::Space;
+    case Qt::Key_Left:
+      return ComposeKey::Left;
+    case Qt::Key_Right:
+      return ComposeKey::Right;
+    case Qt::Key_Up:
+      return ComposeKey::Up;
+    case Qt::Key_Down:
+      return ComposeKey::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return ComposeKey::Enter;
+    case Qt::Key_Escape:
+      return ComposeKey::Escape;
+    case Qt::Key_Delete:
+      return ComposeKey::Delete;
+    default:
+      return ComposeKey::Other;
+  }
+}
+
+}  // namespace
+
+// True when the key was the composer's; the others go on to keyDown.
+bool CMyK36VodexDlg::composeKey(const QObject* watched, const QKeyEvent& event) {
+  const bool wasPickedUp = m_keys.pickedUp();
+  if (!wasPickedUp && m_drag.active()) return false;
+  const KeyOutcome outcome =
+      m_keys.key(composeKeyOf(event), m_grid->keyPlace(watched), paletteValues());
+  if (!outcome.used) return false;
+  showKeyOutcome(outcome, wasPickedUp);
+  return true;
+}
+
+void CMyK36VodexDlg::showKeyOutcome(const KeyOutcome& outcome, bool wasPickedUp) {
+  if (outcome.release.action != ReleaseAction::None) {
+    finishDrag(outcome.release);
+  } else if (outcome.redraw) {
+    mirrorDrag();
+    // An element taken from the grid has left its line.
+    if (!wasPickedUp) showLines();
+  }
+  perform(outcome.command);
+  if (!outcome.focus) return;
+  if (QWidget* control = m_grid->keyControl(*outcome.focus))
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace k36::ui
