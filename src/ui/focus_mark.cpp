@@ -6,9 +6,11 @@
 namespace k36::ui {
 namespace {
 
-// Wide enough to be seen at a glance, and reaching past the icon it frames.
-constexpr int kPenWidth = 3;
-constexpr int kOutset = 3;
+// Wide enough to be seen at a glance, and reaching past the icon it frames;
+// a thin light line inside keeps it apart from the icon's own colours.
+constexpr int kPenWidth = 4;
+constexpr int kOutset = 4;
+constexpr int kDarker = 140;
 
 }  // namespace
 
@@ -30,9 +32,11 @@ void FocusMark::mark(const QWidget* control) {
 
 void FocusMark::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(QPen(palette().color(QPalette::Highlight), kPenWidth));
+  painter.setPen(QPen(palette().color(QPalette::Highlight).darker(kDarker), kPenWidth));
   const int inset = kPenWidth / 2;
-  painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+  painter.drawRect(rect().adjusted(inset, inset, -inset, -inset));
+  painter.setPen(QPen(palette().color(QPalette::Base), 1));
+  painter.drawRect(rect().adjusted(kPenWidth, kPenWidth, -kPenWidth - 1, -kPenWidth - 1));
 }
 
 }  // namespace k36::ui

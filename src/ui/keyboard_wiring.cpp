@@ -14,6 +14,11 @@ ComposeKey composeKeyOf(const QKeyEvent& event) {
       event.modifiers().testFlag(Qt::AltModifier))
     return ComposeKey::Escape;
   if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return ComposeKey::Other;
+  // A key held down repeats; only the arrows may, or a Space held a moment too
+  // long would pick an element up and put it straight down again.
+  const bool arrow = event.key() == Qt::Key_Left || event.key() == Qt::Key_Right ||
+                     event.key() == Qt::Key_Up || event.key() == Qt::Key_Down;
+  if (event.isAutoRepeat() && !arrow) return ComposeKey::Other;
   switch (event.key()) {
     case Qt::Key_Space:
       return ComposeKey::Space;

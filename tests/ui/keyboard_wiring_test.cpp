@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -182,6 +183,12 @@ TEST_F(KeyboardWiringTest, ArrowsAndTheMouseStayOutOfACarriedElementsWay) {
   release(centre(slotControl(Line::B, 10)));
   EXPECT_TRUE(shows(slotControl(Line::A, 1), kPlaceholder));
   EXPECT_TRUE(set().at({Line::B, 10}).empty());
+  // A held Enter or Space repeats: only its first press counts.
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(focused(), &repeated);
+  }
+  EXPECT_TRUE(shows(slotControl(Line::A, 1), kPlaceholder));
   keys({Qt::Key_Return});
   EXPECT_EQ(set().at({Line::A, 1}).kind, ElementKind::Time);
 

@@ -1,6 +1,8 @@
 // Composes the example imprint in the main window the way a user would, with
 // the mouse and the keyboard, and saves a picture of the window:
-//   k36-window-screenshot OUT.png [MODULE_FOLDER]
+//   k36-window-screenshot [--keyboard] OUT.png [MODULE_FOLDER]
+// With --keyboard the imprint is composed with keys alone, and the picture
+// shows the keyboard focus on the slot that took the last element.
 // Imprint 26: "MUSTER" at position 1 and the time at 8 of line A, date 1 at 1
 // and the numbering at 2 of line B. The program's files go to a temporary
 // home folder, so the user's own working copy and settings stay untouched.
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <cstring>
 
 #include "language/language_module.h"
 #include "platform/single_instance.h"
@@ -37,6 +40,36 @@ void drag(ComposerGrid& grid, int fromControl, int toControl) {
   QTest::mouseMove(&grid, (from + to) / 2);
   QTest::mouseMove(&grid, to);
   QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+void typeOnFocus(std::initializer_list<Qt::Key> keys) {
+  for (Qt::Key key : keys) QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+// Tab from the text box reaches the palette sources in order; an element
+// starts at the first free slot and the arrows move it from there.
+void composeWithKeys(ComposerGrid& grid) {
+  const auto fromTextBox = [&grid](int tabs) {
+    grid.textBox()->setFocus();
+    for (int k = 0; k < tabs; ++k) typeOnFocus({Qt::Key_Tab});
+  };
+  fromTextBox(1);
+  typeOnFocus({Qt::Key_Space, Qt::Key_Return});
+  fromTextBox(2);
+  typeOnFocus({Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+               Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});
+  fromTextBox(3);
+  typeOnFocus({Qt::Key_Space, Qt::Key_Down, Qt::Key_Left, Qt::Key_Return});
+  fromTextBox(5);
+  typeOnFocus({Qt::Key_Space, Qt::Key_Down, Qt::Key_Return});
+}
+
+void composeWithTheMouse(ComposerGrid& grid) {
+  drag(grid, k36::kCtlTextSource, k36::kCtlFirstSlotA);
+  drag(grid, k36::kCtlTimeSource, k36::kCtlFirstSlotA + 7);
+  drag(grid, k36::kCtlDate1Source, k36::kCtlFirstSlotB);
+  drag(grid, k36::kCtlNumberingSource, k36::kCtlFirstSlotB + 1);
+  grid.textBox()->clearFocus();
 }
 
 void useTemporaryHome(const QString& home) {
@@ -65,8 +98,11 @@ void rememberEarlierRun() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: k36-window-screenshot OUT.png [MODULE_FOLDER]\n");
+  const bool withKeys = argc > 1 && std::strcmp(argv[1], "--keyboard") == 0;
+  char** args = withKeys ? argv + 1 : argv;
+  const int count = withKeys ? argc - 1 : argc;
+  if (count != 2 && count != 3) {
+    std::fprintf(stderr, "usage: k36-window-screenshot [--keyboard] OUT.png [MODULE_FOLDER]\n");
     return 2;
   }
   QTemporaryDir home;
@@ -75,7 +111,7 @@ int main(int argc, char** argv) {
   rememberEarlierRun();
   QApplication app(argc, argv);
   const QString folder =
-      argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(K36_MODULE_DIR);
+      count == 3 ? QString::fromLocal8Bit(args[2]) : QStringLiteral(K36_MODULE_DIR);
   const std::optional<k36::LanguageModule> module = k36::LanguageModule::loadFirst(folder);
   if (!module) {
     std::fprintf(stderr, "k36-window-screenshot: no language module in %s\n",
@@ -89,13 +125,16 @@ int main(int argc, char** argv) {
   window.show();
   ComposerGrid& grid = window.grid();
   QTest::keyClicks(grid.textBox(), QStringLiteral("muster"));
-  drag(grid, k36::kCtlTextSource, k36::kCtlFirstSlotA);
-  drag(grid, k36::kCtlTimeSource, k36::kCtlFirstSlotA + 7);
-  drag(grid, k36::kCtlDate1Source, k36::kCtlFirstSlotB);
-  drag(grid, k36::kCtlNumberingSource, k36::kCtlFirstSlotB + 1);
-  grid.textBox()->clearFocus();
-  if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
-    std::fprintf(stderr, "k36-window-screenshot: cannot write %s\n", argv[1]);
+  if (withKeys) {
+    // Only the active window has a focus to follow.
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) return 1;
+    composeWithKeys(grid);
+  } else {
+    composeWithTheMouse(grid);
+  }
+  if (!window.grab().save(QString::fromLocal8Bit(args[1]))) {
+    std::fprintf(stderr, "k36-window-screenshot: cannot write %s\n", args[1]);
     return 1;
   }
   return 0;
