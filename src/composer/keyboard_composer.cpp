@@ -39,8 +39,8 @@ KeyOutcome KeyboardComposer::pickUp(const PointerPlace& focused, const PaletteVa
   if (!m_drag.press(focused, palette)) return outcome;
   m_origin = focused;
   m_target = firstTarget(focused);
-  m_drag.hover(slotPlace(*m_target));
   outcome.redraw = true;
+  outcome.pickedUp = true;
   outcome.focus = slotPlace(*m_target);
   return outcome;
 }
@@ -54,6 +54,10 @@ SlotRef KeyboardComposer::firstTarget(const PointerPlace& focused) const {
     for (int position = 1; position <= kPositionsPerLine; ++position)
       if (m_set.at({line, position}).empty()) return {line, position};
   return {Line::A, 1};
+}
+
+void KeyboardComposer::hoverTarget() {
+  if (pickedUp()) m_drag.hover(slotPlace(*m_target));
 }
 
 KeyOutcome KeyboardComposer::clear(const PointerPlace& focused) {

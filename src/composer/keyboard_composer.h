@@ -17,6 +17,7 @@ enum class ComposeKey { Space, Left, Right, Up, Down, Enter, Escape, Delete, Oth
 struct KeyOutcome {
   bool used = false;      // the key was the composer's: nothing else may act on it
   bool redraw = false;    // the drag's state changed: mirror slots, trash, warning, cursor
+  bool pickedUp = false;  // Space picked an element up: call hoverTarget once shown
   ReleaseResult release;  // the pick-up ended by a drop or a cancel
   CommandAction command;  // Delete cleared the focused slot, as the context menu does
   // The control the keyboard focus goes to: the drop target while an element
@@ -38,6 +39,11 @@ class KeyboardComposer {
 
   // focused is the place of the control that has the keyboard focus.
   KeyOutcome key(ComposeKey key, const PointerPlace& focused, const PaletteValues& palette);
+
+  // A picked-up element is in the hand but over no slot yet, so that the
+  // lines can be shown without it, as after a pointer's press; this puts the
+  // hover preview on the drop target.
+  void hoverTarget();
 
   bool pickedUp() const { return m_target.has_value() && m_drag.active(); }
   std::optional<SlotRef> target() const { return pickedUp() ? m_target : std::nullopt; }

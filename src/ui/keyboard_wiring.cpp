@@ -46,23 +46,24 @@ ComposeKey composeKeyOf(const QKeyEvent& event) {
 
 // True when the key was the composer's; the others go on to keyDown.
 bool CMyK36VodexDlg::composeKey(const QObject* watched, const QKeyEvent& event) {
-  const bool wasPickedUp = m_keys.pickedUp();
-  if (!wasPickedUp && m_drag.active()) return false;
+  if (!m_keys.pickedUp() && m_drag.active()) return false;
   const KeyOutcome outcome =
       m_keys.key(composeKeyOf(event), m_grid->keyPlace(watched), paletteValues());
   if (!outcome.used) return false;
-  showKeyOutcome(outcome, wasPickedUp);
+  showKeyOutcome(outcome);
   return true;
 }
 
-void CMyK36VodexDlg::showKeyOutcome(const KeyOutcome& outcome, bool wasPickedUp) {
-  if (outcome.release.action != ReleaseAction::None) {
-    finishDrag(outcome.release);
-  } else if (outcome.redraw) {
-    mirrorDrag();
+void CMyK36VodexDlg::showKeyOutcome(const KeyOutcome& outcome) {
+  if (outcome.pickedUp) {
     // An element taken from the grid has left its line.
-    if (!wasPickedUp) showLines();
+    showLines();
+    m_keys.hoverTarget();
   }
+  if (outcome.release.action != ReleaseAction::None)
+    finishDrag(outcome.release);
+  else if (outcome.redraw)
+    mirrorDrag();
   perform(outcome.command);
   if (!outcome.focus) return;
   if (QWidget* control = m_grid->keyControl(*outcome.focus))

@@ -139,7 +139,7 @@ class CMyK36VodexDlg : public QDialog {
 
   // keyboard_wiring.cpp
   bool composeKey(const QObject* watched, const QKeyEvent& event);
-  void showKeyOutcome(const KeyOutcome& outcome, bool wasPickedUp);
+  void showKeyOutcome(const KeyOutcome& outcome);
 
   // drag_wiring.cpp
   void leftPressed(QPoint point);

@@ -44,6 +44,7 @@ class KeyboardComposerTest : public test::ComposerTest {
     KeyOutcome last;
     for (ComposeKey key : sequence) {
       last = keys.key(key, focus, palette);
+      if (last.pickedUp) keys.hoverTarget();
       if (last.focus) focus = *last.focus;
     }
     return last;
@@ -83,10 +84,12 @@ TEST_F(KeyboardComposerTest, StoresTheSameRecordsAsThePointer) {
 
 TEST_F(KeyboardComposerTest, TheTargetMovesWithTheHoverPreviewAndStopsAtTheEdges) {
   load(Line::A, "#1#162#\"X\"#2#156#" + kTime);
-  KeyOutcome outcome = press(placeOn(Target::NumberingSource), {kSpace});
-  EXPECT_TRUE(outcome.used && outcome.redraw);
+  KeyOutcome outcome = keys.key(kSpace, placeOn(Target::NumberingSource), palette);
+  EXPECT_TRUE(outcome.used && outcome.redraw && outcome.pickedUp);
   ASSERT_TRUE(outcome.focus);
   EXPECT_EQ(*outcome.focus, slot(Line::A, 3));
+  EXPECT_EQ(icons(Line::A), "XH..................");  // in the hand, over no slot yet
+  keys.hoverTarget();
   EXPECT_EQ(icons(Line::A), "XH_.................");
 
   struct Step {

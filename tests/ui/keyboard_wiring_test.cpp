@@ -124,6 +124,9 @@ TEST_F(KeyboardWiringTest, RefusedDropWarnsAndKeepsTheLineAsItWas) {
   EXPECT_TRUE(shows(slotControl(Line::A, 2), kPlaceholder));
   EXPECT_TRUE(warning->isVisible());
   EXPECT_EQ(labelText(kCtlWarning), QStringLiteral("Zu Viele Zeichen"));
+  // The counter and the preview show the line as it is, not the fit test's trial.
+  EXPECT_EQ(labelText(kCtlRemainingA), QStringLiteral("0"));
+  EXPECT_EQ(labelText(kCtlPreviewA), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
   ASSERT_NE(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(QApplication::overrideCursor()->pixmap().cacheKey(),
             module().cursor(kCursorDoesNotFit).pixmap().cacheKey());
