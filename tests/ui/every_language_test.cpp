@@ -17,6 +17,7 @@
 
 #include "device_dialog_fixture.h"
 #include "language/language_choice.h"
+#include "model/string_ids.h"
 #include "ui/about_dialog.h"
 #include "ui/text_dialog.h"
 #include "ui/text_fit.h"
@@ -137,6 +138,29 @@ TEST_F(EveryLanguageTest, EachShortcutLetterLeadsToOneControlPerWindow) {
                            << "\"";
       }
     }
+  }
+}
+
+// The keyboard's controls are announced in the module's own language; every
+// slot says that it is empty in an empty imprint.
+TEST_F(EveryLanguageTest, EveryControlTheKeyboardReachesIsNamedInItsLanguage) {
+  for (const ModuleLanguage& language : kModuleLanguages) {
+    const std::optional<LanguageModule> loaded = moduleOf(language);
+    ASSERT_TRUE(loaded) << language.name;
+    m_about.reset();  // the window that ran before lets go of the single-instance guard
+    m_text.reset();
+    m_main.reset();
+    windowsOf(*loaded);
+    ASSERT_TRUE(m_main->openWindow()) << language.name;
+    const QString empty = loaded->text(kStrSlotEmpty);
+    int emptySlots = 0;
+    for (const QWidget* control : m_main->findChildren<QWidget*>()) {
+      if (control->window() != m_main.get() || control->focusPolicy() == Qt::NoFocus) continue;
+      EXPECT_FALSE(control->accessibleName().isEmpty())
+          << language.name << ": " << control->metaObject()->className();
+      if (control->accessibleName().endsWith(empty)) ++emptySlots;
+    }
+    EXPECT_EQ(emptySlots, 2 * kPositionsPerLine) << language.name;
   }
 }
 
