@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "composer/drag_controller.h"
 #include "composer/pointer_place.h"
 #include "model/imprint_set.h"
 #include "model/preview.h"
@@ -45,6 +46,13 @@ class ComposerTest : public ::testing::Test {
     for (const LinePosition& p : set.line(line)) map += letterFor(kindNumber(p.kind));
     return map;
   }
+  // The icons a drag shows on a line's slots, one letter each as kinds() writes them.
+  static std::string icons(const DragController& drag, Line line) {
+    std::string map;
+    for (int p = 1; p <= kPositionsPerLine; ++p) map += letterFor(drag.slotIcon({line, p}));
+    return map;
+  }
+  std::string records() const { return set.encodeLine(Line::A) + "|" + set.encodeLine(Line::B); }
   static char letterFor(int icon) {
     switch (icon) {
       case 162:

@@ -26,13 +26,7 @@ class DragControllerTest : public test::ComposerTest {
   PaletteValues palette{"ABC", kTime, kDate, kNumbering};
 
   bool press(const PointerPlace& place) { return drag.press(place, palette); }
-  // The icons of a line's slots, one letter each as kinds() writes them.
-  std::string icons(Line line) const {
-    std::string map;
-    for (int p = 1; p <= kPositionsPerLine; ++p) map += letterFor(drag.slotIcon({line, p}));
-    return map;
-  }
-  std::string records() const { return set.encodeLine(Line::A) + "|" + set.encodeLine(Line::B); }
+  std::string icons(Line line) const { return ComposerTest::icons(drag, line); }
 };
 
 TEST_F(DragControllerTest, PressStartsOnlyOnAFilledSlotOrASourceWithAnElement) {

@@ -49,12 +49,7 @@ class KeyboardComposerTest : public test::ComposerTest {
     }
     return last;
   }
-  std::string icons(Line line) const {
-    std::string map;
-    for (int p = 1; p <= kPositionsPerLine; ++p) map += letterFor(drag.slotIcon({line, p}));
-    return map;
-  }
-  std::string records() const { return set.encodeLine(Line::A) + "|" + set.encodeLine(Line::B); }
+  std::string icons(Line line) const { return ComposerTest::icons(drag, line); }
 };
 
 TEST_F(KeyboardComposerTest, StoresTheSameRecordsAsThePointer) {
