@@ -54,6 +54,17 @@ bool CMyK36VodexDlg::composeKey(const QObject* watched, const QKeyEvent& event) 
   return true;
 }
 
+// Whatever reaches the window past the keyboard while an element is carried
+// (a click, the close box, another window taking over) first ends the carry
+// as Escape does: until then the model holds the hover preview, which a
+// button's command or the closing would store with the element missing.
+void CMyK36VodexDlg::interruptKeyCarry(QEvent::Type type) {
+  const bool interrupts = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                          type == QEvent::Close || type == QEvent::WindowDeactivate;
+  if (interrupts && m_keys.pickedUp())
+    showKeyOutcome(m_keys.key(ComposeKey::Escape, PointerPlace{}, paletteValues()));
+}
+
 void CMyK36VodexDlg::showKeyOutcome(const KeyOutcome& outcome) {
   if (outcome.pickedUp) {
     // An element taken from the grid has left its line.

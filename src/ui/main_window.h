@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QEvent>
 #include <QPoint>
 #include <QRect>
 #include <QTimer>
@@ -140,6 +141,7 @@ class CMyK36VodexDlg : public QDialog {
   // keyboard_wiring.cpp
   bool composeKey(const QObject* watched, const QKeyEvent& event);
   void showKeyOutcome(const KeyOutcome& outcome);
+  void interruptKeyCarry(QEvent::Type type);
 
   // drag_wiring.cpp
   void leftPressed(QPoint point);

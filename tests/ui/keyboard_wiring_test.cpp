@@ -175,13 +175,15 @@ TEST_F(KeyboardWiringTest, DeleteClearsThePositionAndItsName) {
 }
 
 // The arrows move between imprints unless an element is carried; while the
-// keyboard carries one, the mouse neither moves nor drops it.
+// keyboard carries one, a mouse button held since before neither moves nor
+// drops it.
 TEST_F(KeyboardWiringTest, ArrowsAndTheMouseStayOutOfACarriedElementsWay) {
+  press(centre(kCtlPreviewA));  // starts no drag; the button stays down
   focusOn(kCtlTimeSource);
   keys({Qt::Key_Space, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up});
   EXPECT_EQ(caption(), QStringLiteral("Abdruck  26"));
   EXPECT_EQ(focused(), grid().control(slotControl(Line::A, 1)));
-  press(centre(slotControl(Line::B, 9)));
+  moveTo(centre(slotControl(Line::B, 9)));
   moveTo(centre(slotControl(Line::B, 10)));
   release(centre(slotControl(Line::B, 10)));
   EXPECT_TRUE(shows(slotControl(Line::A, 1), kPlaceholder));
@@ -203,6 +205,27 @@ TEST_F(KeyboardWiringTest, ArrowsAndTheMouseStayOutOfACarriedElementsWay) {
   EXPECT_EQ(focused(), grid().control(kCtlTimeSource));
   keys({Qt::Key_Down});
   EXPECT_EQ(caption(), QStringLiteral("Abdruck  27"));
+}
+
+// A click or the closing reaches the window past the keyboard: the carried
+// element goes back first, so nothing stores the hover preview.
+TEST_F(KeyboardWiringTest, AClickOrTheClosingPutsACarriedElementBackFirst) {
+  drag(kCtlTimeSource, slotControl(Line::A, 3));
+  focusOn(slotControl(Line::A, 3));
+  keys({Qt::Key_Space, Qt::Key_Right});
+  ASSERT_TRUE(set().at({Line::A, 3}).empty());
+  QTest::mouseClick(grid().button(kCtlNext), Qt::LeftButton);
+  EXPECT_EQ(caption(), QStringLiteral("Abdruck  27"));
+  EXPECT_EQ(storedLines(1).rfind("#3#156#", 0), 0u) << storedLines(1);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  focusOn(slotControl(Line::B, 1));
+  keys({Qt::Key_Up});
+  focusOn(slotControl(Line::A, 3));
+  keys({Qt::Key_Space, Qt::Key_Down});
+  window().close();
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(storedLines(1).rfind("#3#156#", 0), 0u) << storedLines(1);
 }
 
 TEST_F(KeyboardWiringTest, EveryControlHasANameInTheModulesLanguage) {
