@@ -65,6 +65,14 @@ void CMyK36VodexDlg::interruptKeyCarry(QEvent::Type type) {
     showKeyOutcome(m_keys.key(ComposeKey::Escape, PointerPlace{}, paletteValues()));
 }
 
+// While an element is carried every key is the composer's, a command's
+// shortcut too: claimed here, it comes as a key press the composer uses up.
+bool CMyK36VodexDlg::keepsShortcut(QEvent& event) {
+  if (event.type() != QEvent::ShortcutOverride || !m_drag.active()) return false;
+  event.accept();
+  return true;
+}
+
 void CMyK36VodexDlg::showKeyOutcome(const KeyOutcome& outcome) {
   if (outcome.pickedUp) {
     // An element taken from the grid has left its line.

@@ -142,6 +142,7 @@ class CMyK36VodexDlg : public QDialog {
   bool composeKey(const QObject* watched, const QKeyEvent& event);
   void showKeyOutcome(const KeyOutcome& outcome);
   void interruptKeyCarry(QEvent::Type type);
+  bool keepsShortcut(QEvent& event);
 
   // drag_wiring.cpp
   void leftPressed(QPoint point);

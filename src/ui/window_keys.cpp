@@ -29,9 +29,11 @@ bool belongsTo(const QObject* watched, const QWidget* window) {
 // Dialogs opened from the window are windows of their own and keep their keys.
 bool CMyK36VodexDlg::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (belongsTo(watched, this)) interruptKeyCarry(type);
-  if (type == QEvent::ShortcutOverride && belongsTo(watched, this))
-    return isUndoKey(*static_cast<QKeyEvent*>(event));
+  if (belongsTo(watched, this)) {
+    interruptKeyCarry(type);
+    if (keepsShortcut(*event)) return true;
+    if (type == QEvent::ShortcutOverride) return isUndoKey(*static_cast<QKeyEvent*>(event));
+  }
   if ((type != QEvent::KeyPress && type != QEvent::Wheel) || !belongsTo(watched, this))
     return false;
   if (type == QEvent::KeyPress) {

@@ -3,6 +3,7 @@
 // focus mark and the names a screen reader announces.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -226,6 +227,23 @@ TEST_F(KeyboardWiringTest, AClickOrTheClosingPutsACarriedElementBackFirst) {
   window().close();
   EXPECT_FALSE(window().isVisible());
   EXPECT_EQ(storedLines(1).rfind("#3#156#", 0), 0u) << storedLines(1);
+}
+
+// A command's shortcut would act on the imprint under the hover preview.
+TEST_F(KeyboardWiringTest, ShortcutsWaitUntilTheElementIsDown) {
+  auto* command = new QAction(&window());
+  command->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  window().addAction(command);
+  int triggered = 0;
+  QObject::connect(command, &QAction::triggered, [&triggered] { ++triggered; });
+  focusOn(kCtlTimeSource);
+  keys({Qt::Key_Space});
+  QTest::keyClick(focused(), Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(triggered, 0);
+  EXPECT_TRUE(shows(slotControl(Line::A, 1), kPlaceholder));
+  keys({Qt::Key_Escape});
+  QTest::keyClick(focused(), Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(triggered, 1);
 }
 
 TEST_F(KeyboardWiringTest, EveryControlHasANameInTheModulesLanguage) {
