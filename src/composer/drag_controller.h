@@ -52,6 +52,8 @@ class DragController {
   ReleaseResult cancel(bool inTrashZone);
 
   bool active() const { return m_active; }
+  // The element in the hand while a drag is active.
+  const CarriedElement& carried() const { return m_carried; }
   // The icon a slot shows: its kind, or the placeholder while reserved.
   int slotIcon(SlotRef slot) const;
   int trashIcon() const { return m_trashIcon; }

@@ -56,6 +56,11 @@ SlotRef KeyboardComposer::firstTarget(const PointerPlace& focused) const {
   return {Line::A, 1};
 }
 
+LinePosition KeyboardComposer::contentShown(SlotRef slot) const {
+  if (target() == slot) return {m_drag.carried().kind, m_drag.carried().expression};
+  return m_set.at(slot);
+}
+
 void KeyboardComposer::hoverTarget() {
   if (pickedUp()) m_drag.hover(slotPlace(*m_target));
 }

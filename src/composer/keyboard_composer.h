@@ -45,6 +45,10 @@ class KeyboardComposer {
   // hover preview on the drop target.
   void hoverTarget();
 
+  // What a slot is announced as holding: the carried element on the drop
+  // target, where it would land, else the slot's content.
+  LinePosition contentShown(SlotRef slot) const;
+
   bool pickedUp() const { return m_target.has_value() && m_drag.active(); }
   std::optional<SlotRef> target() const { return pickedUp() ? m_target : std::nullopt; }
 

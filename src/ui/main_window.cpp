@@ -81,7 +81,7 @@ void CMyK36VodexDlg::showSlots() {
     for (int position = 1; position <= kPositionsPerLine; ++position) {
       const SlotRef slot{line, position};
       m_grid->showSlotIcon(slot, m_drag.slotIcon(slot));
-      m_grid->nameSlot(slot, m_set.at(slot));
+      m_grid->nameSlot(slot, m_keys.contentShown(slot));
     }
 }
 

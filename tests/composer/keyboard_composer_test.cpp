@@ -86,6 +86,8 @@ TEST_F(KeyboardComposerTest, TheTargetMovesWithTheHoverPreviewAndStopsAtTheEdges
   EXPECT_EQ(icons(Line::A), "XH..................");  // in the hand, over no slot yet
   keys.hoverTarget();
   EXPECT_EQ(icons(Line::A), "XH_.................");
+  EXPECT_EQ(keys.contentShown({Line::A, 3}).kind, ElementKind::Numbering);
+  EXPECT_EQ(keys.contentShown({Line::A, 2}).kind, ElementKind::Time);
 
   struct Step {
     ComposeKey key;

@@ -146,6 +146,9 @@ TEST_F(KeyboardWiringTest, EscapePutsAPlacedElementBackAndTheFocusWithIt) {
   keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Down});
   EXPECT_EQ(focused(), grid().control(slotControl(Line::B, 4)));
   EXPECT_TRUE(shows(slotControl(Line::B, 4), kPlaceholder));
+  // The target is announced with the element that would land there.
+  EXPECT_EQ(nameOf(slotControl(Line::B, 4)), QStringLiteral("Zeile 2, Position 4: Uhrzeit"));
+  EXPECT_EQ(nameOf(slotControl(Line::A, 3)), QStringLiteral("Zeile 1, Position 3: leer"));
   EXPECT_TRUE(shows(slotControl(Line::A, 3), kEmpty));
   keys({Qt::Key_Escape});
   EXPECT_EQ(set().encodeLine(Line::A), before);
