@@ -47,10 +47,24 @@ ComposeKey composeKeyOf(const QKeyEvent& event) {
 // True when the key was the composer's; the others go on to keyDown.
 bool CMyK36VodexDlg::composeKey(const QObject* watched, const QKeyEvent& event) {
   if (!m_keys.pickedUp() && m_drag.active()) return false;
+  if (openKeyMenu(watched, event)) return true;
   const KeyOutcome outcome =
       m_keys.key(composeKeyOf(event), m_grid->keyPlace(watched), paletteValues());
   if (!outcome.used) return false;
   showKeyOutcome(outcome);
+  return true;
+}
+
+// The menu key (or Shift+F10) opens the focused source's or slot's context
+// menu, so a palette element's format is reached without a mouse as well.
+bool CMyK36VodexDlg::openKeyMenu(const QObject* watched, const QKeyEvent& event) {
+  const bool menuKey = event.key() == Qt::Key_Menu ||
+                       (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
+  if (!menuKey || m_drag.active()) return false;
+  const QWidget* control = m_grid->keyControl(m_grid->keyPlace(watched));
+  if (control == nullptr) return false;
+  const QPoint centre = control->geometry().center();
+  contextMenu(centre, m_grid->mapToGlobal(centre));
   return true;
 }
 

@@ -141,6 +141,7 @@ class CMyK36VodexDlg : public QDialog {
   // keyboard_wiring.cpp
   bool composeKey(const QObject* watched, const QKeyEvent& event);
   void showKeyOutcome(const KeyOutcome& outcome);
+  bool openKeyMenu(const QObject* watched, const QKeyEvent& event);
   void interruptKeyCarry(QEvent::Type type);
   bool keepsShortcut(QEvent& event);
 

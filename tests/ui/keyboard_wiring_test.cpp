@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "window_fixture.h"
 
@@ -230,6 +231,39 @@ TEST_F(KeyboardWiringTest, AClickOrTheClosingPutsACarriedElementBackFirst) {
   window().close();
   EXPECT_FALSE(window().isVisible());
   EXPECT_EQ(storedLines(1).rfind("#3#156#", 0), 0u) << storedLines(1);
+}
+
+// The menu key opens the focused control's context menu; its entry is chosen
+// with the keyboard too.
+TEST_F(KeyboardWiringTest, MenuKeyOpensTheFocusedControlsContextMenu) {
+  drag(kCtlTimeSource, slotControl(Line::A, 3));
+  struct Case {
+    int control;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* entry;
+  } cases[] = {
+      {kCtlNumberingSource, Qt::Key_Menu, Qt::NoModifier, "Eigenschaften"},
+      {slotControl(Line::A, 3), Qt::Key_F10, Qt::ShiftModifier, "Position l\u00F6schen"},
+  };
+  for (const Case& c : cases) {
+    QString seen;
+    QTimer::singleShot(0, [&seen, &c] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      seen = menu->actions().value(0)->text();
+      if (c.key == Qt::Key_Menu) {
+        menu->close();
+        return;
+      }
+      QTest::keyClick(menu, Qt::Key_Down);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::keyClick(grid().control(c.control), c.key, c.modifiers);
+    EXPECT_EQ(seen, QString::fromUtf8(c.entry));
+  }
+  EXPECT_TRUE(set().at({Line::A, 3}).empty());
+  EXPECT_TRUE(shows(slotControl(Line::A, 3), kEmpty));
 }
 
 // A command's shortcut would act on the imprint under the hover preview.
