@@ -45,11 +45,19 @@ ComposeKey composeKeyOf(const QKeyEvent& event) {
 }  // namespace
 
 // True when the key was the composer's; the others go on to keyDown.
+// Space and Delete open an edit for the undo history, as a press does: a
+// pick-up keeps it open until the drop or the cancel ends the carry, a
+// Delete (or a Space that picks nothing up) closes it at once.
 bool CMyK36VodexDlg::composeKey(const QObject* watched, const QKeyEvent& event) {
-  if (!m_keys.pickedUp() && m_drag.active()) return false;
+  const bool carrying = m_keys.pickedUp();
+  if (!carrying && m_drag.active()) return false;
   if (openKeyMenu(watched, event)) return true;
-  const KeyOutcome outcome =
-      m_keys.key(composeKeyOf(event), m_grid->keyPlace(watched), paletteValues());
+  const ComposeKey key = composeKeyOf(event);
+  const bool opensEdit = !carrying && (key == ComposeKey::Space || key == ComposeKey::Delete);
+  if (opensEdit) m_history.beginEdit();
+  const KeyOutcome outcome = m_keys.key(key, m_grid->keyPlace(watched), paletteValues());
+  if (opensEdit && !m_keys.pickedUp()) m_history.endEdit();
+  if (opensEdit) showUndoState();
   if (!outcome.used) return false;
   showKeyOutcome(outcome);
   return true;

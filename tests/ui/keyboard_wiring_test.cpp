@@ -266,6 +266,29 @@ TEST_F(KeyboardWiringTest, MenuKeyOpensTheFocusedControlsContextMenu) {
   EXPECT_TRUE(shows(slotControl(Line::A, 3), kEmpty));
 }
 
+// A keyboard drop and a Delete are steps of the undo history as a pointer's
+// drop and the context menu's clearing are; a cancelled carry is none.
+TEST_F(KeyboardWiringTest, UndoTakesBackKeyboardEdits) {
+  const auto undo = [this] { QTest::keyClick(focused(), Qt::Key_Z, Qt::ControlModifier); };
+  focusOn(kCtlTimeSource);
+  keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Right});
+  EXPECT_FALSE(window().actions().undo->isEnabled());  // nothing to take back mid-carry
+  keys({Qt::Key_Return});
+  EXPECT_EQ(set().at({Line::A, 3}).kind, ElementKind::Time);
+  keys({Qt::Key_Delete});
+  EXPECT_TRUE(set().at({Line::A, 3}).empty());
+  keys({Qt::Key_Space, Qt::Key_Escape});  // an empty slot: nothing picked up, no step
+  focusOn(kCtlNumberingSource);
+  keys({Qt::Key_Space, Qt::Key_Down, Qt::Key_Escape});
+
+  undo();
+  EXPECT_EQ(set().at({Line::A, 3}).kind, ElementKind::Time);
+  EXPECT_TRUE(shows(slotControl(Line::A, 3), kTime));
+  undo();
+  EXPECT_TRUE(set().at({Line::A, 3}).empty());
+  EXPECT_FALSE(window().actions().undo->isEnabled());
+}
+
 // A command's shortcut would act on the imprint under the hover preview.
 TEST_F(KeyboardWiringTest, ShortcutsWaitUntilTheElementIsDown) {
   auto* command = new QAction(&window());
