@@ -1,4 +1,4 @@
-// Standard error on POSIX.
+// Standard error and the standard streams on POSIX.
 #include "platform/terminal.h"
 
 #include <unistd.h>
@@ -8,5 +8,8 @@ namespace k36::platform {
 bool standardErrorIsTerminal() {
   return ::isatty(STDERR_FILENO) == 1;
 }
+
+// POSIX streams never translate line ends.
+void writeStandardStreamsAsBytes() {}
 
 }  // namespace k36::platform
