@@ -36,6 +36,7 @@ class ComposerGrid : public QWidget {
 
  public:
   ComposerGrid(const LanguageModule& module, QWidget* parent);
+  ~ComposerGrid() override;
 
   // What lies under a point of this widget: the control, the line zone
   // (strictly inside the rectangle from a line's first slot to its last)
@@ -111,6 +112,7 @@ class ComposerGrid : public QWidget {
   std::array<QLabel*, 2> m_previews{};
   FocusOutline* m_outline = nullptr;
   FocusMark* m_focusMark = nullptr;
+  QMetaObject::Connection m_focusWatch;
 };
 
 }  // namespace k36::ui

@@ -35,8 +35,16 @@ void ComposerGrid::setUpKeyboard() {
   // The text box stays first, so it has the focus when the window opens.
   for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
   m_focusMark = new FocusMark(this);
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { m_focusMark->mark(isKeyControl(now) ? now : nullptr); });
+  m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    m_focusMark->mark(isKeyControl(now) ? now : nullptr);
+  });
+}
+
+// The children are deleted after this body, the focus mark among them; the
+// text box, giving up the focus as it goes, would report to a grid that is
+// no longer whole.
+ComposerGrid::~ComposerGrid() {
+  disconnect(m_focusWatch);
 }
 
 bool ComposerGrid::isKeyControl(const QObject* widget) const {
