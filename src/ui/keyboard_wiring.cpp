@@ -4,15 +4,14 @@
 
 #include "ui/composer_grid.h"
 #include "ui/main_window.h"
+#include "ui/system_key.h"
 
 namespace k36::ui {
 namespace {
 
 ComposeKey composeKeyOf(const QKeyEvent& event) {
   // A system key ends a carried element's way as it ends a pointer drag.
-  if (event.key() == Qt::Key_Alt || event.key() == Qt::Key_F10 ||
-      event.modifiers().testFlag(Qt::AltModifier))
-    return ComposeKey::Escape;
+  if (isSystemKey(event)) return ComposeKey::Escape;
   if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return ComposeKey::Other;
   // A key held down repeats; only the arrows may, or a Space held a moment too
   // long would pick an element up and put it straight down again.

@@ -7,17 +7,12 @@
 
 #include "ui/composer_grid.h"
 #include "ui/main_window.h"
+#include "ui/system_key.h"
 
 namespace k36::ui {
 namespace {
 
 constexpr int kButtonDownMilliseconds = 50;
-
-// The keys that reach a window's system menu and menu bar.
-bool isSystemKey(const QKeyEvent& event) {
-  return event.key() == Qt::Key_Alt || event.key() == Qt::Key_F10 ||
-         event.modifiers().testFlag(Qt::AltModifier);
-}
 
 bool belongsTo(const QObject* watched, const QWidget* window) {
   const auto* widget = qobject_cast<const QWidget*>(watched);
