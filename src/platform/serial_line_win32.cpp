@@ -60,6 +60,10 @@ void applyLineSettings(DCB& dcb, SerialFlow flow) {
 }
 
 bool configure(HANDLE port, SerialFlow flow) {
+  // Stale input from before the open would be taken for the device's answer.
+  // Flushed before the new settings take effect, so that a flow-control byte
+  // the device sends in answer to them is not thrown away with it.
+  ::PurgeComm(port, PURGE_RXCLEAR);
   DCB dcb{};
   dcb.DCBlength = sizeof dcb;
   if (!::GetCommState(port, &dcb)) return false;
@@ -75,8 +79,6 @@ bool configure(HANDLE port, SerialFlow flow) {
     timeouts.WriteTotalTimeoutConstant = kWriteMsConstant;
     ::SetCommTimeouts(port, &timeouts);
   }
-  // Stale input from before the open would be taken for the device's answer.
-  ::PurgeComm(port, PURGE_RXCLEAR);
   return true;
 }
 
