@@ -30,6 +30,13 @@ std::string carriedText(const std::string& hexImage) {
   return hexImage.substr(0, kTelegramPayloadSize);
 }
 
+// The reason comes last, after the progress of whatever went out before.
+std::string lastLine(std::string text) {
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  const std::size_t newline = text.rfind('\n');
+  return newline == std::string::npos ? text : text.substr(newline + 1);
+}
+
 class DeviceCommandsTest : public ::testing::Test {
  protected:
   DeviceCommandsTest() { test::writeFile(imprints, test::kExampleSetTwoImprints); }
@@ -93,6 +100,11 @@ TEST_F(DeviceCommandsTest, SendFailsWithExitOne) {
   silentOptions.silent = true;
   sim::SimulatorThread silent(silentOptions);
   ASSERT_TRUE(silent.ready()) << silent.error();
+  SimOptions holdingOptions;
+  holdingOptions.firmware = "1.3";
+  holdingOptions.xoffHeld = true;
+  sim::SimulatorThread holding(holdingOptions);
+  ASSERT_TRUE(holding.ready()) << holding.error();
   test::writeFile(dir.file("other.pcr"), "RA02");
   struct Case {
     const char* name;
@@ -107,14 +119,18 @@ TEST_F(DeviceCommandsTest, SendFailsWithExitOne) {
        dir.file("other.pcr") + ": not a file of external imprints"},
       {"missing image file", dir.file("missing.pcr"), silent.slavePath(),
        dir.file("missing.pcr") + ": cannot be read"},
+      {"stamp holding the line", imprints, holding.slavePath(),
+       holding.slavePath() + ": the stamp did not take the imprints (Output to " +
+           holding.slavePath() + " is held by the device (Xoff))"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const test::CliRun run = runK36({"send", c.file, "--port", c.port});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.substr(0, c.errorStart.size()), c.errorStart) << run.err;
+    EXPECT_EQ(lastLine(run.err).substr(0, c.errorStart.size()), c.errorStart) << run.err;
   }
   EXPECT_EQ(silent.report().snapshot().telegramsAccepted, 0);
+  EXPECT_EQ(holding.report().snapshot().telegramsAccepted, 0);
 }
 
 TEST_F(DeviceCommandsTest, InfoPrintsTheThreeVersions) {

@@ -61,16 +61,21 @@ void reportNoAnswer(const std::string& port, const platform::SerialError& why, s
   err << port << ": the stamp does not answer (" << serialErrorText(why) << ")\n";
 }
 
-// The port's failure when there was one, else the transfer's own reason.
-std::string transferFailureReason(const Transfer& transfer) {
+// The port's failure when there was one, else the transfer's own reason,
+// which names the file or the imprint itself.
+void reportRefusedTransfer(const std::string& port, const Transfer& transfer, std::ostream& err) {
   const platform::SerialError& portError = transfer.portError();
-  return portError.failed() ? serialErrorText(portError) : transfer.lastError();
+  if (portError.failed()) {
+    err << port << ": the stamp did not take the imprints (" << serialErrorText(portError) << ")\n";
+  } else {
+    err << transfer.lastError() << '\n';
+  }
 }
 
 }  // namespace
 
-int runSend(const std::string& path, const std::string& port, std::ostream& out,
-            std::ostream& err, bool drawProgressBar) {
+int runSend(const std::string& path, const std::string& port, std::ostream& out, std::ostream& err,
+            bool drawProgressBar) {
   const StringTable strings = StringTable::german();
   StderrPrompter prompter(err);
   Transfer transfer(prompter, strings);
@@ -92,8 +97,7 @@ int runSend(const std::string& path, const std::string& port, std::ostream& out,
   });
   if (drawProgressBar) err << '\n';
   if (result != TransferResult::Sent) {
-    err << cp1252ToUtf8(transferFailureText(result, strings)) << ": "
-        << transferFailureReason(transfer) << '\n';
+    reportRefusedTransfer(port, transfer, err);
     return kExitRefused;
   }
   out << "sent to " << port << '\n';
