@@ -4,8 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QtDebug>
-#include <array>
+#include <vector>
 
 #include "language/help_pages.h"
 #include "language/language_choice.h"
@@ -18,7 +19,14 @@ namespace k36 {
 
 namespace {
 
-constexpr std::array<int, 8> kIconSizes{16, 20, 24, 30, 32, 40, 48, 64};
+// The sizes a window manager picks from for the window's own icon.
+const std::vector<int> kIconSizes{16, 20, 24, 30, 32, 40, 48, 64};
+
+// The finest screen's: a picture drawn for it stays sharp there and is only
+// made smaller elsewhere.
+qreal screenRatio() {
+  return qGuiApp == nullptr ? 1.0 : qGuiApp->devicePixelRatio();
+}
 
 const QString kStartPage = QStringLiteral("index.html");
 
@@ -118,22 +126,26 @@ QIcon LanguageModule::icon(int number) const {
   const auto found = m_icons.find(number);
   if (found != m_icons.end()) return found->second;
   QIcon icon;
-  for (int size : kIconSizes) {
-    const QPixmap drawn = pixmap(number, size);
-    if (drawn.isNull()) break;
-    icon.addPixmap(drawn);
-  }
+  for (const QPixmap& drawn : renderSvgSizes(iconPath(number), kIconSizes)) icon.addPixmap(drawn);
   m_icons.emplace(number, icon);
   return icon;
+}
+
+QIcon LanguageModule::icon(int number, int size) const {
+  const QPixmap drawn = pixmap(number, size);
+  return drawn.isNull() ? QIcon() : QIcon(drawn);
 }
 
 QPixmap LanguageModule::pixmap(int number, int size) const {
   const auto found = m_pixmaps.find({number, size});
   if (found != m_pixmaps.end()) return found->second;
-  const QPixmap drawn =
-      renderSvg(m_mount.path(QStringLiteral("icons/%1.svg").arg(number)), QSize(size, size));
+  const QPixmap drawn = renderSvg(iconPath(number), QSize(size, size), screenRatio());
   m_pixmaps.emplace(std::make_pair(number, size), drawn);
   return drawn;
+}
+
+QString LanguageModule::iconPath(int number) const {
+  return m_mount.path(QStringLiteral("icons/%1.svg").arg(number));
 }
 
 QCursor LanguageModule::cursor(int number) const {
@@ -146,7 +158,7 @@ QCursor LanguageModule::cursor(int number) const {
 }
 
 QPixmap LanguageModule::splash() const {
-  return renderSvg(m_mount.path(QStringLiteral("splash/%1.svg").arg(kBitmapSplash)));
+  return renderSvg(m_mount.path(QStringLiteral("splash/%1.svg").arg(kBitmapSplash)), screenRatio());
 }
 
 QString LanguageModule::helpPage(int context) const {

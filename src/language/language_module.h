@@ -45,7 +45,11 @@ class LanguageModule {
   QString caption(int dialog, int control) const;
   QString caption(CaptionId id) const { return caption(id.dialog, id.control); }
 
+  // In the sizes a window manager picks from, for a window's own icon.
   QIcon icon(int number) const;
+  // Drawn for size (and the screen's pixel ratio) alone, as a button shows it.
+  QIcon icon(int number, int size) const;
+  // Size x size, sharp on a scaled screen too.
   QPixmap pixmap(int number, int size) const;
   QCursor cursor(int number) const;
   QPixmap splash() const;
@@ -63,6 +67,7 @@ class LanguageModule {
   bool readTexts();
   bool readCaptions();
   QString helpPage(int context) const;
+  QString iconPath(int number) const;
 
   MountedResource m_mount;
   QString m_languageName;

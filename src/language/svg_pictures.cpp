@@ -10,12 +10,13 @@ namespace {
 
 constexpr int kCursorSize = 32;
 
-QPixmap render(QSvgRenderer& renderer, QSize size) {
+QPixmap render(QSvgRenderer& renderer, QSize size, qreal ratio = 1.0) {
   if (!renderer.isValid() || size.isEmpty()) return QPixmap();
-  QPixmap pixmap(size);
+  QPixmap pixmap(size * ratio);
+  pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
-  renderer.render(&painter);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
   return pixmap;
 }
 
@@ -31,16 +32,25 @@ QPoint hotSpot(QSvgRenderer& renderer) {
 
 }  // namespace
 
-QPixmap renderSvg(const QString& path, QSize size) {
+QPixmap renderSvg(const QString& path, QSize size, qreal ratio) {
   if (!QFileInfo::exists(path)) return QPixmap();
   QSvgRenderer renderer(path);
-  return render(renderer, size);
+  return render(renderer, size, ratio);
 }
 
-QPixmap renderSvg(const QString& path) {
+QPixmap renderSvg(const QString& path, qreal ratio) {
   if (!QFileInfo::exists(path)) return QPixmap();
   QSvgRenderer renderer(path);
-  return render(renderer, renderer.defaultSize());
+  return render(renderer, renderer.defaultSize(), ratio);
+}
+
+std::vector<QPixmap> renderSvgSizes(const QString& path, const std::vector<int>& sizes) {
+  if (!QFileInfo::exists(path)) return {};
+  QSvgRenderer renderer(path);
+  if (!renderer.isValid()) return {};
+  std::vector<QPixmap> pixmaps;
+  for (int size : sizes) pixmaps.push_back(render(renderer, QSize(size, size)));
+  return pixmaps;
 }
 
 std::optional<QCursor> cursorFromSvg(const QString& path) {

@@ -192,9 +192,9 @@ QGroupBox* ComposerGrid::addGroup(int control, QRect rect, const QString& title)
 QPushButton* ComposerGrid::addButton(int control, QRect rect, int icon, int tooltip) {
   auto* button = new QPushButton(this);
   button->setGeometry(rect);
-  button->setIcon(m_module.icon(icon));
   const int side = std::min(rect.width(), rect.height()) - 10;
   button->setIconSize(QSize(side, side));
+  button->setIcon(m_module.icon(icon, side));
   button->setToolTip(m_module.text(tooltip));
   button->setAutoDefault(false);
   registerControl(button, control);
@@ -253,10 +253,12 @@ void ComposerGrid::showCaption(const QString& caption) {
 void ComposerGrid::showNavigation(NavigationState state) {
   QPushButton* previous = button(kCtlPrevious);
   previous->setEnabled(state.previous);
-  previous->setIcon(m_module.icon(state.previous ? kIconPreviousEnabled : kIconPreviousDisabled));
+  previous->setIcon(m_module.icon(state.previous ? kIconPreviousEnabled : kIconPreviousDisabled,
+                                  previous->iconSize().width()));
   QPushButton* next = button(kCtlNext);
   next->setEnabled(state.next);
-  next->setIcon(m_module.icon(state.next ? kIconNextEnabled : kIconNextDisabled));
+  next->setIcon(
+      m_module.icon(state.next ? kIconNextEnabled : kIconNextDisabled, next->iconSize().width()));
 }
 
 void ComposerGrid::showOutline(QRect rect) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "language/caption_ids.h"
+#include "language/svg_pictures.h"
 #include "model/element_kind.h"
 #include "model/string_ids.h"
 #include "model/string_table.h"
@@ -216,8 +217,30 @@ TEST(LanguageModuleTest, ANumberTheModuleLacksGivesNothing) {
   EXPECT_TRUE(module.strings().text(9999).empty());
   EXPECT_TRUE(module.caption(kDlgMain, 4711).isEmpty());
   EXPECT_TRUE(module.icon(9999).isNull());
+  EXPECT_TRUE(module.icon(9999, 30).isNull());
   EXPECT_TRUE(module.pixmap(9999, 30).isNull());
   EXPECT_EQ(module.cursor(9999).shape(), Qt::ArrowCursor);
+}
+
+// On a screen scaled by 1.5 or 2 a picture keeps its size on screen and gets
+// the finer pixels: the whole drawing, not its top left corner enlarged.
+TEST(LanguageModuleTest, PicturesForAScaledScreenHaveItsPixels) {
+  const QString door = QStringLiteral(K36_SOURCE_DIR "/resources/icons/%1.svg").arg(kIconExit);
+  const QPixmap plain = renderSvg(door, QSize(30, 30));
+  ASSERT_FALSE(plain.isNull());
+  for (const qreal ratio : {1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const QPixmap fine = renderSvg(door, QSize(30, 30), ratio);
+    EXPECT_EQ(fine.size(), QSize(30, 30) * ratio);
+    EXPECT_EQ(fine.deviceIndependentSize(), QSizeF(30, 30));
+    const double share = double(drawnPixels(fine)) / (ratio * ratio) / drawnPixels(plain);
+    EXPECT_NEAR(share, 1.0, 0.1);
+  }
+  const std::vector<QPixmap> sizes = renderSvgSizes(door, {16, 64});
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_EQ(sizes[0].size(), QSize(16, 16));
+  EXPECT_EQ(sizes[1].size(), QSize(64, 64));
+  EXPECT_TRUE(renderSvgSizes(door + QStringLiteral(".missing"), {16}).empty());
 }
 
 TEST(LanguageModuleTest, ModulesLoadOneAfterAnotherAndSurviveAMove) {

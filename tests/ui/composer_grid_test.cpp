@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "language/language_module.h"
 #include "window_fixture.h"
@@ -114,6 +115,18 @@ TEST_F(ComposerGridTest, PreviewShowsAnAmpersandAsPrinted) {
   m_grid.showLines(set);
   EXPECT_EQ(qobject_cast<QLabel*>(m_grid.control(kCtlPreviewA))->text(), QStringLiteral("A&B"));
   EXPECT_EQ(qobject_cast<QLabel*>(m_grid.control(kCtlRemainingA))->text(), QStringLiteral("17"));
+}
+
+// Drawn for the size the button shows it at, so nothing is scaled and blurred.
+TEST_F(ComposerGridTest, ButtonIconsAreDrawnAtTheirSize) {
+  for (const NavigationState state : {NavigationState{false, true}, NavigationState{true, false}}) {
+    m_grid.showNavigation(state);
+    for (int control : {kCtlTransfer, kCtlExternalTransfer, kCtlPrevious, kCtlNext, kCtlExit}) {
+      const QPushButton* button = m_grid.button(control);
+      const QList<QSize> sizes = button->icon().availableSizes();
+      EXPECT_EQ(sizes, QList<QSize>{button->iconSize()}) << control;
+    }
+  }
 }
 
 }  // namespace
