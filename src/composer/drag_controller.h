@@ -60,6 +60,9 @@ class DragController {
   int cursor() const { return m_cursor; }
   bool warningVisible() const { return m_warningVisible; }
   const std::string& warningText() const { return m_warningText; }
+  // Whether a release at place would put the carried text back into the text
+  // box: a text taken from the grid, over the text box, that the box can hold.
+  bool returnsToTextBox(const PointerPlace& place) const;
 
  private:
   std::optional<CarriedElement> takeFromPalette(ElementKind kind, const PaletteValues& palette);
@@ -67,7 +70,6 @@ class DragController {
   void leaveLine(Line line);
   void showFit(bool fits);
   ReleaseResult settle(const PointerPlace& place);
-  bool returnsToTextBox(const PointerPlace& place) const;
 
   ImprintSet& m_set;
   Prompter& m_prompter;

@@ -16,6 +16,10 @@ PointerPlace slotPlace(SlotRef slot) {
   return {Target::Slot, slot.line, slot.position, false};
 }
 
+PointerPlace textBoxPlace() {
+  return {Target::TextBox, std::nullopt, 0, false};
+}
+
 KeyboardComposer::KeyboardComposer(const ImprintSet& set, DragController& drag,
                                    ContextMenuModel& menu)
     : m_set(set), m_drag(drag), m_menu(menu) {}
@@ -24,6 +28,7 @@ KeyOutcome KeyboardComposer::key(ComposeKey key, const PointerPlace& focused,
                                  const PaletteValues& palette) {
   if (pickedUp()) return carry(key);
   m_target.reset();
+  m_overTextBox = false;
   // A pointer drag owns the composer until its release.
   if (m_drag.active()) return {};
   if (key == ComposeKey::Space && isControlOfTheComposer(focused)) return pickUp(focused, palette);
@@ -76,6 +81,7 @@ KeyOutcome KeyboardComposer::clear(const PointerPlace& focused) {
 // While an element is carried every key is used up, as every key is during a
 // pointer drag; a move beyond the grid's edge leaves the target where it is.
 KeyOutcome KeyboardComposer::carry(ComposeKey key) {
+  if (m_overTextBox) return carryOverTextBox(key);
   const SlotRef at = *m_target;
   switch (key) {
     case ComposeKey::Left:
@@ -83,7 +89,8 @@ KeyOutcome KeyboardComposer::carry(ComposeKey key) {
     case ComposeKey::Right:
       return moveTarget({at.line, std::min(at.position + 1, kPositionsPerLine)});
     case ComposeKey::Up:
-      return moveTarget({at.line == Line::B ? Line::A : at.line, at.position});
+      if (at.line == Line::A && m_drag.returnsToTextBox(textBoxPlace())) return moveToTextBox();
+      return moveTarget({Line::A, at.position});
     case ComposeKey::Down:
       return moveTarget({at.line == Line::A ? Line::B : at.line, at.position});
     case ComposeKey::Space:
@@ -102,19 +109,51 @@ KeyOutcome KeyboardComposer::carry(ComposeKey key) {
   return outcome;
 }
 
+// Over the text box only Down (back to the slot it came up from), a drop and
+// a cancel do anything; the text box lies above the grid's whole width.
+KeyOutcome KeyboardComposer::carryOverTextBox(ComposeKey key) {
+  switch (key) {
+    case ComposeKey::Down:
+      return moveTarget(*m_target);
+    case ComposeKey::Space:
+    case ComposeKey::Enter:
+      return finish(m_drag.release(textBoxPlace()), textBoxPlace());
+    case ComposeKey::Escape:
+      return finish(m_drag.cancel(false), m_origin);
+    default:
+      break;
+  }
+  KeyOutcome outcome;
+  outcome.used = true;
+  outcome.focus = textBoxPlace();
+  return outcome;
+}
+
 KeyOutcome KeyboardComposer::moveTarget(SlotRef to) {
   KeyOutcome outcome;
   outcome.used = true;
   outcome.focus = slotPlace(to);
-  if (to == *m_target) return outcome;
+  if (to == *m_target && !m_overTextBox) return outcome;
   m_target = to;
+  m_overTextBox = false;
   m_drag.hover(slotPlace(to));
   outcome.redraw = true;
   return outcome;
 }
 
+KeyOutcome KeyboardComposer::moveToTextBox() {
+  m_overTextBox = true;
+  m_drag.hover(textBoxPlace());
+  KeyOutcome outcome;
+  outcome.used = true;
+  outcome.redraw = true;
+  outcome.focus = textBoxPlace();
+  return outcome;
+}
+
 KeyOutcome KeyboardComposer::finish(ReleaseResult result, const PointerPlace& focus) {
   m_target.reset();
+  m_overTextBox = false;
   KeyOutcome outcome;
   outcome.used = true;
   outcome.redraw = true;

@@ -1,6 +1,7 @@
 // Composing without a mouse: Space picks up the focused palette source or
 // placed element, the arrow keys move the drop target, Enter drops, Escape
-// cancels and Delete clears a placed element.
+// cancels and Delete clears a placed element. A text taken from the grid goes
+// up from line A into the text box, as the mouse drags it back there.
 #pragma once
 
 #include <optional>
@@ -31,7 +32,7 @@ PointerPlace slotPlace(SlotRef slot);
 // Drives the drag controller with the places the pointer would report, so the
 // hover preview, the refusals and the records come out exactly as with the
 // mouse. The drop target exists only while an element is picked up, and
-// always names a slot; the controller's preview then stands on that slot.
+// names a slot, where the controller's preview then stands, or the text box.
 class KeyboardComposer {
  public:
   // All three must outlive the composer; the window's pointer shares them.
@@ -50,20 +51,27 @@ class KeyboardComposer {
   LinePosition contentShown(SlotRef slot) const;
 
   bool pickedUp() const { return m_target.has_value() && m_drag.active(); }
-  std::optional<SlotRef> target() const { return pickedUp() ? m_target : std::nullopt; }
+  // The slot the carried element would land on; none over the text box.
+  std::optional<SlotRef> target() const {
+    return pickedUp() && !m_overTextBox ? m_target : std::nullopt;
+  }
 
  private:
   KeyOutcome pickUp(const PointerPlace& focused, const PaletteValues& palette);
   KeyOutcome clear(const PointerPlace& focused);
   KeyOutcome carry(ComposeKey key);
+  KeyOutcome carryOverTextBox(ComposeKey key);
   KeyOutcome moveTarget(SlotRef to);
+  KeyOutcome moveToTextBox();
   KeyOutcome finish(ReleaseResult result, const PointerPlace& focus);
   SlotRef firstTarget(const PointerPlace& focused) const;
 
   const ImprintSet& m_set;
   DragController& m_drag;
   ContextMenuModel& m_menu;
+  // The slot targeted last; over the text box, the one to come back down to.
   std::optional<SlotRef> m_target;
+  bool m_overTextBox = false;
   PointerPlace m_origin;
 };
 

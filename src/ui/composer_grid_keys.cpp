@@ -60,8 +60,10 @@ PointerPlace ComposerGrid::keyPlace(const QObject* focused) const {
   return placeAt(static_cast<const QWidget*>(focused)->geometry().center());
 }
 
-// The hit test decides which source a place names, as it does for the mouse.
+// The hit test decides which source a place names, as it does for the mouse;
+// the text box is where a carried text goes back to.
 QWidget* ComposerGrid::keyControl(const PointerPlace& place) const {
+  if (place.target == Target::TextBox) return m_textBox;
   if (const auto slot = slotUnder(place))
     return m_slots[lineIndex(slot->line)][static_cast<std::size_t>(slot->position - 1)];
   for (int source : kSources) {

@@ -121,6 +121,49 @@ TEST_F(KeyboardComposerTest, TheTargetMovesWithTheHoverPreviewAndStopsAtTheEdges
   EXPECT_EQ(kinds(Line::A), "XH.......N..........");
 }
 
+// Up from line A carries a text taken from the grid over the text box, where
+// a drop puts it back as the pointer's does; any other element, and a text
+// from the palette, stays on line A.
+TEST_F(KeyboardComposerTest, UpFromLineACarriesAGridTextIntoTheTextBox) {
+  load(Line::A, "#1#156#" + kTime + "#3#162#\"HALLO\"");
+  KeyOutcome outcome = press(slot(Line::A, 3), {kSpace, kUp});
+  EXPECT_EQ(*outcome.focus, placeOn(Target::TextBox));
+  EXPECT_TRUE(keys.pickedUp());
+  EXPECT_FALSE(keys.target());
+  EXPECT_EQ(icons(Line::A), "H._.................");  // the place it left, as with the pointer
+  EXPECT_EQ(keys.contentShown({Line::A, 3}).kind, ElementKind::Empty);
+  for (ComposeKey key : {kLeft, kRight, kUp}) {
+    outcome = keys.key(key, placeOn(Target::TextBox), palette);
+    EXPECT_TRUE(outcome.used);
+    EXPECT_EQ(*outcome.focus, placeOn(Target::TextBox));
+  }
+  outcome = keys.key(kDown, placeOn(Target::TextBox), palette);
+  EXPECT_EQ(*outcome.focus, slot(Line::A, 3));
+  EXPECT_EQ(*keys.target(), (SlotRef{Line::A, 3}));
+  EXPECT_EQ(icons(Line::A), "H._.................");
+
+  outcome = press(slot(Line::A, 3), {kUp, kEnter});
+  EXPECT_EQ(outcome.release.action, ReleaseAction::PutInTextBox);
+  EXPECT_EQ(outcome.release.text, "HALLO");
+  EXPECT_EQ(*outcome.focus, placeOn(Target::TextBox));
+  EXPECT_EQ(kinds(Line::A), "H...................");
+  EXPECT_FALSE(keys.pickedUp());
+
+  load(Line::A, "#1#156#" + kTime + "#3#162#\"HALLO\"");
+  const struct {
+    const char* name;
+    PointerPlace from;
+  } staying[] = {{"time from the grid", slot(Line::A, 1)},
+                 {"text from the palette", placeOn(Target::TextSource)}};
+  for (const auto& c : staying) {
+    outcome = press(c.from, {kSpace, kUp});
+    ASSERT_TRUE(keys.target()) << c.name;
+    EXPECT_EQ(keys.target()->line, Line::A) << c.name;
+    EXPECT_EQ(*outcome.focus, slotPlace(*keys.target())) << c.name;
+    keys.key(kEscape, *outcome.focus, palette);
+  }
+}
+
 TEST_F(KeyboardComposerTest, RefusedDropWarnsWhileHoveringAndKeepsWhatThePointerKeeps) {
   load(Line::A, "#1#162#\"ABCDEFGHIJKLMNOPQRST\"");
   const std::string before = records();

@@ -160,6 +160,28 @@ TEST_F(KeyboardWiringTest, EscapePutsAPlacedElementBackAndTheFocusWithIt) {
   EXPECT_TRUE(window().isVisible());  // Escape never closes the window
 }
 
+// A text on line A goes up into the text box by keyboard as it is dragged
+// back there with the mouse; the text box takes the focus and the keys while
+// it is carried there, and Down brings it back to the line.
+TEST_F(KeyboardWiringTest, UpCarriesAPlacedTextBackIntoTheTextBox) {
+  typeText(QStringLiteral("hallo"));
+  drag(kCtlTextSource, slotControl(Line::A, 2));
+  typeText(QStringLiteral("neu"));
+  focusOn(slotControl(Line::A, 2));
+  keys({Qt::Key_Space, Qt::Key_Up});
+  EXPECT_EQ(focused(), grid().textBox());
+  keys({Qt::Key_Left, Qt::Key_Down});
+  EXPECT_EQ(focused(), grid().control(slotControl(Line::A, 2)));
+  keys({Qt::Key_Up, Qt::Key_Return});
+  EXPECT_EQ(focused(), grid().textBox());
+  EXPECT_EQ(grid().textBox()->text(), QStringLiteral("HALLO"));
+  EXPECT_TRUE(set().encodeLine(Line::A).empty());
+  EXPECT_TRUE(shows(slotControl(Line::A, 2), kEmpty));
+  EXPECT_FALSE(set().unchanged());
+  EXPECT_FALSE(grid().control(kCtlWarning)->isVisible());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(KeyboardWiringTest, DeleteClearsThePositionAndItsName) {
   drag(kCtlTimeSource, slotControl(Line::A, 3));
   EXPECT_EQ(nameOf(slotControl(Line::A, 3)), QStringLiteral("Zeile 1, Position 3: Uhrzeit"));
