@@ -10,14 +10,14 @@ bool isControlOfTheComposer(const PointerPlace& place) {
   return sourceKind(place.target).has_value() || slotUnder(place).has_value();
 }
 
+PointerPlace textBoxPlace() {
+  return {Target::TextBox, std::nullopt, 0, false};
+}
+
 }  // namespace
 
 PointerPlace slotPlace(SlotRef slot) {
   return {Target::Slot, slot.line, slot.position, false};
-}
-
-PointerPlace textBoxPlace() {
-  return {Target::TextBox, std::nullopt, 0, false};
 }
 
 KeyboardComposer::KeyboardComposer(const ImprintSet& set, DragController& drag,
@@ -81,6 +81,9 @@ KeyOutcome KeyboardComposer::clear(const PointerPlace& focused) {
 // While an element is carried every key is used up, as every key is during a
 // pointer drag; a move beyond the grid's edge leaves the target where it is.
 KeyOutcome KeyboardComposer::carry(ComposeKey key) {
+  // Outside both lines: a placed element goes back where it lay, a palette
+  // element is not placed.
+  if (key == ComposeKey::Escape) return finish(m_drag.cancel(false), m_origin);
   if (m_overTextBox) return carryOverTextBox(key);
   const SlotRef at = *m_target;
   switch (key) {
@@ -97,9 +100,6 @@ KeyOutcome KeyboardComposer::carry(ComposeKey key) {
     case ComposeKey::Enter:
       return finish(m_drag.release(slotPlace(at)), slotPlace(at));
     case ComposeKey::Escape:
-      // Outside both lines: a placed element goes back where it lay, a palette
-      // element is not placed.
-      return finish(m_drag.cancel(false), m_origin);
     case ComposeKey::Delete:
     case ComposeKey::Other:
       break;
@@ -109,8 +109,8 @@ KeyOutcome KeyboardComposer::carry(ComposeKey key) {
   return outcome;
 }
 
-// Over the text box only Down (back to the slot it came up from), a drop and
-// a cancel do anything; the text box lies above the grid's whole width.
+// Over the text box only Down (back to the slot it came up from) and a drop
+// do anything; the text box lies above the grid's whole width.
 KeyOutcome KeyboardComposer::carryOverTextBox(ComposeKey key) {
   switch (key) {
     case ComposeKey::Down:
@@ -118,8 +118,6 @@ KeyOutcome KeyboardComposer::carryOverTextBox(ComposeKey key) {
     case ComposeKey::Space:
     case ComposeKey::Enter:
       return finish(m_drag.release(textBoxPlace()), textBoxPlace());
-    case ComposeKey::Escape:
-      return finish(m_drag.cancel(false), m_origin);
     default:
       break;
   }

@@ -150,6 +150,11 @@ TEST_F(KeyboardComposerTest, UpFromLineACarriesAGridTextIntoTheTextBox) {
   EXPECT_FALSE(keys.pickedUp());
 
   load(Line::A, "#1#156#" + kTime + "#3#162#\"HALLO\"");
+  const std::string placed = records();
+  outcome = press(slot(Line::A, 3), {kSpace, kUp, kEscape});  // back where it lay
+  EXPECT_EQ(records(), placed);
+  EXPECT_EQ(*outcome.focus, slot(Line::A, 3));
+
   const struct {
     const char* name;
     PointerPlace from;
