@@ -58,6 +58,7 @@ inline constexpr int kStrDamagedCopyKept = 158;
 inline constexpr int kStrImprintFileType = 159;
 inline constexpr int kStrDeviceImageFileType = 160;
 inline constexpr int kStrPortAccessHint = 161;
+inline constexpr int kStrNoInstanceGuard = 162;
 inline constexpr int kStrSlotName = 170;
 inline constexpr int kStrSlotEmpty = 171;
 inline constexpr int kStrSlotText = 172;

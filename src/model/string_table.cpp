@@ -102,6 +102,10 @@ StringTable StringTable::german() {
         "Kein Zugriff auf den Port: F\xFC"
         "gen Sie Ihren Benutzer der Gruppe dialout hinzu "
         "(sudo usermod -aG dialout $USER) und melden Sie sich neu an.");
+  t.set(kStrNoInstanceGuard,
+        "Das Programm kann einen zweiten Start nicht verhindern: Die Datei %s wird diesmal "
+        "nur gelesen, \xC4"
+        "nderungen werden nicht gespeichert.");
   t.set(kStrSlotName, "Zeile %d, Position %d: %s");
   t.set(kStrSlotEmpty, "leer");
   t.set(kStrSlotText, "Text \x84%s\x93");

@@ -47,6 +47,10 @@ std::string runtimeFolder() {
 SingleInstanceLock::SingleInstanceLock(std::string folder)
     : m_path(std::move(folder) + "/" + kInstanceLockFileName) {}
 
+SingleInstanceLock SingleInstanceLock::lockFileIn(std::string folder) {
+  return SingleInstanceLock(std::move(folder));
+}
+
 bool SingleInstanceLock::acquire() {
   if (held()) return true;
   UniqueFd fd = openLockFile(m_path);

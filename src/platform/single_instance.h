@@ -31,10 +31,14 @@ std::string runtimeFolder();
 class SingleInstanceLock {
  public:
   explicit SingleInstanceLock(std::string folder);
+  // The lock file "<folder>/Marquetto K36 Vodex.lock" on every system, for a
+  // guard where the system's own cannot be had. On Windows the file is held
+  // open without sharing: another holder's open is refused.
+  static SingleInstanceLock lockFileIn(std::string folder);
 
-  // False only when another holder has the lock. When the lock file cannot
-  // be opened at all nothing shows another copy running, so the program may
-  // start, unguarded: held() tells.
+  // False only when another holder has the lock. When the mutex or the lock
+  // file cannot be made at all, nothing shows another copy running, and
+  // nothing keeps one out either: held() tells.
   bool acquire();
   // Whether this guard holds the mutex or lock.
   bool held() const { return m_guard.valid(); }
@@ -44,7 +48,10 @@ class SingleInstanceLock {
  private:
   std::string m_path;
 #ifdef _WIN32
+  bool acquireLockFile();
+
   UniqueHandle m_guard;
+  bool m_lockFile = false;  // a lock file rather than the mutex
 #else
   UniqueFd m_guard;
 #endif

@@ -21,22 +21,39 @@ Session::Session(platform::UserFolders& folders, std::string lockFolder, Prompte
       m_files(m_copy, prompter, strings),
       m_store(systemSettingsStore(folders)),
       m_settingsFile(systemSettingsFile(folders)),
-      m_lockFolder(std::move(lockFolder)) {}
+      m_guard(std::move(lockFolder), m_copy.path()) {}
 
 bool Session::open() {
   // A stored path survives a read chain that stops after it; none from an
   // earlier opening may stand in for it.
   m_settings.exportPath.clear();
-  if (!startWorkingCopy(m_copy, m_set, *m_store, m_settings)) return false;
-  m_lock.emplace(m_lockFolder);
-  if (!m_lock->acquire()) {
-    m_lock.reset();
-    m_prompter.message(MessageKind::Information, m_strings.text(kStrAlreadyRunning), kNoticeTitle);
+  if (!takeGuard()) return false;
+  if (!startWorkingCopy(m_copy, m_set, *m_store, m_settings)) {
+    m_guard.release();
     return false;
   }
   removeLeftTemporaries(m_copy.path(), m_settingsFile);
   m_set.rebuildLines();
   m_open = true;
+  return true;
+}
+
+// Taken before the working copy is opened, which may create or mend it.
+bool Session::takeGuard() {
+  switch (m_guard.acquire()) {
+    case GuardOutcome::Held:
+      return true;
+    case GuardOutcome::OtherCopy:
+      m_prompter.message(MessageKind::Information, m_strings.text(kStrAlreadyRunning),
+                         kNoticeTitle);
+      return false;
+    case GuardOutcome::None:
+      break;
+  }
+  m_prompter.message(MessageKind::Warning,
+                     fillPlaceholder(m_strings.text(kStrNoInstanceGuard), m_copy.path()),
+                     m_strings.text(kStrWarning));
+  m_copy.keepReadOnly();
   return true;
 }
 
@@ -98,7 +115,7 @@ void Session::collectSettings(const PaletteValues& values) {
 
 void Session::end() {
   m_open = false;
-  m_lock.reset();
+  m_guard.release();
 }
 
 }  // namespace k36

@@ -4,14 +4,13 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "composer/palette_element.h"
 #include "composer/undo_history.h"
 #include "model/imprint_set.h"
 #include "model/preview.h"
-#include "platform/single_instance.h"
+#include "session/instance_guard.h"
 #include "platform/user_folders.h"
 #include "shared/prompter.h"
 #include "storage/file_commands.h"
@@ -44,10 +43,12 @@ class Session {
   const std::string& workingCopyPath() const { return m_copy.path(); }
   bool isOpen() const { return m_open; }
 
-  // The settings, the working copy and its current imprint, then the guard;
-  // crashed rewrites of earlier runs are cleared and the lines built. False
-  // when the window must end at once: the user has been told why, and a
-  // second copy, turned away, has touched nothing of the first's.
+  // The guard first, then the settings, the working copy and its current
+  // imprint; crashed rewrites of earlier runs are cleared and the lines
+  // built. False when the window must end at once: the user has been told
+  // why, and a second copy, turned away, has touched nothing of the first's.
+  // A run that can have no guard at all says so and keeps the working copy
+  // read-only, so two copies can never both write it.
   bool open();
 
   // Stores a changed imprint of a writable copy first; a failed store keeps
@@ -71,6 +72,7 @@ class Session {
   bool close(const PaletteValues& values);
 
  private:
+  bool takeGuard();
   bool replacedBy(FileCommandResult result);
   bool storeBeforeClosing();
   void collectSettings(const PaletteValues& values);
@@ -86,8 +88,7 @@ class Session {
   std::unique_ptr<SettingsStore> m_store;
   std::string m_settingsFile;
   ProgramSettings m_settings;
-  std::string m_lockFolder;
-  std::optional<platform::SingleInstanceLock> m_lock;
+  InstanceGuard m_guard;
   bool m_open = false;         // opened, and not yet closed
   bool m_exitRefused = false;  // a close failed because the imprint could not be stored
 };

@@ -153,7 +153,8 @@ FileCommandResult FileCommands::importLines(ImprintSet& set, const std::string& 
       return FileCommandResult::Refused;
     }
   }
-  if (!m_file.writeImprintFile(m_copy.path(), sections) && m_copy.writable()) {
+  // A read-only copy keeps its imprints; imprint 1 of it is loaded below.
+  if (m_copy.writable() && !m_file.writeImprintFile(m_copy.path(), sections)) {
     showError(kStrSaveError);
     return FileCommandResult::Refused;
   }

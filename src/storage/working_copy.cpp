@@ -22,8 +22,9 @@ WorkingCopy::WorkingCopy(std::string path, Prompter& prompter, const StringTable
     : m_path(std::move(path)), m_prompter(prompter), m_strings(strings) {}
 
 FileCheckResult WorkingCopy::openWorkingCopy() {
-  const FileCheckResult result = m_file.checkImprintFile(m_path, true);
-  m_writable = result == FileCheckResult::Writable || result == FileCheckResult::Created;
+  const FileCheckResult result = m_file.checkImprintFile(m_path, !m_keptReadOnly);
+  m_writable = !m_keptReadOnly &&
+               (result == FileCheckResult::Writable || result == FileCheckResult::Created);
   switch (result) {
     case FileCheckResult::Created:
       // One write from the bare header to the empty set: eight appends could

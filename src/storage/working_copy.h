@@ -45,6 +45,10 @@ class WorkingCopy {
   const std::string& path() const { return m_path; }
   bool writable() const { return m_writable; }
   void setWritable(bool writable) { m_writable = writable; }
+  // For a run that must not write the copy (no guard keeps another copy of
+  // the program out): openWorkingCopy then never creates it and leaves it
+  // read-only, whatever the file allows.
+  void keepReadOnly() { m_keptReadOnly = true; }
 
   // Opens the working copy, creating it with its folders as the empty imprint
   // set when it is missing, and sets writable(). Writable, Created and
@@ -89,6 +93,7 @@ class WorkingCopy {
   const StringTable& m_strings;
   SaveLoad m_file;
   bool m_writable = false;
+  bool m_keptReadOnly = false;
   bool m_lastStoreFailed = false;
 };
 

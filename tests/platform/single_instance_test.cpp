@@ -102,7 +102,8 @@ TEST(SingleInstanceLockTest, SecondGuardInTheSameProcessIsRefused) {
   EXPECT_FALSE(second.acquire());
 }
 
-TEST(SingleInstanceLockTest, UncreatableLockFileLetsTheProgramRunUnguarded) {
+// The caller then looks for a guard elsewhere.
+TEST(SingleInstanceLockTest, UncreatableLockFileRefusesNothingAndHoldsNothing) {
   test::TempDir dir;
   SingleInstanceLock lock(dir.file("missing"));
   EXPECT_TRUE(lock.acquire());

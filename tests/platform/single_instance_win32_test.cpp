@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/single_instance.h"
+#include "support/temp_dir.h"
 
 namespace k36::platform {
 namespace {
@@ -20,6 +21,33 @@ TEST(SingleInstanceWin32, SecondGuardIsRefusedUntilTheFirstGoes) {
   SingleInstanceLock next(runtimeFolder());
   EXPECT_TRUE(next.acquire());
   EXPECT_TRUE(next.held());
+}
+
+TEST(SingleInstanceWin32, LockFileIsRefusedToASecondHolderUntilTheFirstGoes) {
+  test::TempDir dir;
+  {
+    SingleInstanceLock first = SingleInstanceLock::lockFileIn(dir.path());
+    EXPECT_EQ(first.path(), dir.path() + "\\Marquetto K36 Vodex.lock");
+    ASSERT_TRUE(first.acquire());
+    EXPECT_TRUE(first.held());
+    SingleInstanceLock second = SingleInstanceLock::lockFileIn(dir.path());
+    EXPECT_FALSE(second.acquire());
+    EXPECT_FALSE(second.held());
+  }
+  SingleInstanceLock next = SingleInstanceLock::lockFileIn(dir.path());
+  EXPECT_TRUE(next.acquire());
+  EXPECT_TRUE(next.held());
+}
+
+// The caller then looks for a guard elsewhere.
+TEST(SingleInstanceWin32, GuardsThatCannotBeMadeRefuseNothingAndHoldNothing) {
+  test::TempDir dir;
+  SingleInstanceLock mutex("No such namespace\\");
+  EXPECT_TRUE(mutex.acquire());
+  EXPECT_FALSE(mutex.held());
+  SingleInstanceLock lockFile = SingleInstanceLock::lockFileIn(dir.file("missing"));
+  EXPECT_TRUE(lockFile.acquire());
+  EXPECT_FALSE(lockFile.held());
 }
 
 }  // namespace

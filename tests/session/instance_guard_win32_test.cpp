@@ -1,0 +1,55 @@
+// The guard of a run on Windows: the named mutex, else the lock file beside
+// the working copy, else none, which the session answers with a read-only run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "session/instance_guard.h"
+#include "support/temp_dir.h"
+
+namespace k36 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A mutex name in a namespace that does not exist cannot be made.
+constexpr const char* kNoMutex = "No such namespace\\";
+// A mutex of this test's own, which tests of the program's guard running at
+// the same time never meet.
+constexpr const char* kOwnMutex = "Local\\InstanceGuardWin32 ";
+
+TEST(InstanceGuardWin32, TheMutexGuardsFirst) {
+  test::TempDir home;
+  const std::string copy = home.file("lines.pce");
+  InstanceGuard first(kOwnMutex, copy);
+  InstanceGuard second(kOwnMutex, copy);
+  ASSERT_EQ(first.acquire(), GuardOutcome::Held);
+  EXPECT_EQ(second.acquire(), GuardOutcome::OtherCopy);
+  EXPECT_FALSE(fs::exists(home.file(platform::kInstanceLockFileName)));
+  first.release();
+  EXPECT_EQ(second.acquire(), GuardOutcome::Held);
+}
+
+TEST(InstanceGuardWin32, WithoutAMutexTheLockBesideTheWorkingCopyGuards) {
+  test::TempDir home;
+  const std::string copy = home.file("Kalvor/Marquetto K36/lines.pce");
+  InstanceGuard first(kNoMutex, copy);
+  InstanceGuard second(kNoMutex, copy);
+  ASSERT_EQ(first.acquire(), GuardOutcome::Held);
+  EXPECT_TRUE(fs::exists(home.file("Kalvor/Marquetto K36/Marquetto K36 Vodex.lock")));
+  EXPECT_EQ(second.acquire(), GuardOutcome::OtherCopy);
+  first.release();
+  EXPECT_EQ(second.acquire(), GuardOutcome::Held);
+}
+
+TEST(InstanceGuardWin32, WithNeitherThereIsNoGuard) {
+  test::TempDir home;
+  // A folder where the lock file would be: the file cannot be made.
+  fs::create_directories(fs::u8path(home.file(platform::kInstanceLockFileName)));
+  InstanceGuard guard(kNoMutex, home.file("lines.pce"));
+  EXPECT_EQ(guard.acquire(), GuardOutcome::None);
+}
+
+}  // namespace
+}  // namespace k36
