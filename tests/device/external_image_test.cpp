@@ -82,7 +82,8 @@ TEST_F(ExternalImageTest, TelegramCarriesTheFirst1620CharactersZeroFilled) {
             "A2001620RA01");
   EXPECT_EQ(telegram[9 + 1619], '1');
   EXPECT_EQ(telegram[1629], kEtx);
-  EXPECT_EQ(telegram[1630], telegramCheckByte(telegram));
+  // The 1616 '1's cancel out; the frame alone gives 0x75 (see image_telegram_test).
+  EXPECT_EQ(telegram[1630], 0x75 ^ 'R' ^ 'A' ^ '0' ^ '1');
 
   ExternalImage shortOne{};
   ASSERT_EQ(readExternalImage(file("RA01AB"), shortOne), ExternalImageRead::Ok);

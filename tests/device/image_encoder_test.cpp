@@ -327,7 +327,9 @@ TEST(ImageEncoder, GarbledRecordsEndCleanly) {
     ASSERT_EQ(encoder.hexImage().size(), kHexImageSize);
     ASSERT_EQ(encoder.telegram()[0], kStx);
     ASSERT_EQ(encoder.telegram()[1629], kEtx);
-    ASSERT_EQ(encoder.telegram()[1630], telegramCheckByte(encoder.telegram()));
+    std::uint8_t check = 0;  // every byte between STX and the check byte
+    for (std::size_t i = 1; i < 1630; ++i) check ^= encoder.telegram()[i];
+    ASSERT_EQ(encoder.telegram()[1630], check);
   }
   EXPECT_GT(refused, 0);  // both outcomes were exercised
 }

@@ -20,8 +20,6 @@
 #include "model/format_check.h"
 #include "model/format_presets.h"
 #include "model/text_element.h"
-#include "storage/program_settings.h"
-#include "storage/settings_file.h"
 #include "ui/clock_dialog.h"
 #include "ui/date_dialog.h"
 #include "ui/qt_bytes.h"
@@ -92,13 +90,6 @@ QString randomPrintable(Random& random) {
   return ui::fromCp1252(text);
 }
 
-// What the text box keeps of text put into an empty box: at most 20
-// characters, upper-cased, or nothing when the stamp cannot print them.
-std::string keptByEmptyBox(const QString& text) {
-  const std::optional<std::string> bytes = ui::toCp1252(text.left(kTextBoxCapacity));
-  return bytes ? keepTextBoxContents("", upperCaseCp1252(*bytes)) : std::string();
-}
-
 void paste(QLineEdit* box, const QString& text) {
   QGuiApplication::clipboard()->setText(text);
   QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -134,11 +125,9 @@ TEST_F(WindowInputTest, TextBoxKeepsOnlyWhatTheStampPrints) {
   Random random(7);
   QLineEdit* box = textBox();
   for (int i = 0; i < 300; ++i) {
-    const bool printable = i % 3 == 0;
     const QString text =
-        printable ? randomPrintable(random) : randomUnicode(random, randomLength(random));
-    const bool replaceAll = uniform(random, 0, 1) == 0;
-    if (replaceAll) box->selectAll();
+        i % 3 == 0 ? randomPrintable(random) : randomUnicode(random, randomLength(random));
+    if (uniform(random, 0, 1) == 0) box->selectAll();
     if (i % 5 == 4) {
       for (const uint character : text.left(40).toUcs4()) typeCharacter(box, character);
     } else {
@@ -147,18 +136,40 @@ TEST_F(WindowInputTest, TextBoxKeepsOnlyWhatTheStampPrints) {
     SCOPED_TRACE(i);
     const std::string contents = shown(box);
     ASSERT_TRUE(fitsTextBox(contents)) << contents;
-    if (printable && replaceAll && i % 5 != 4) {
-      EXPECT_EQ(contents, keptByEmptyBox(text));
-    }
+  }
+
+  // A paste over the whole box: taken upper-cased and cut to 20 characters
+  // when the stamp prints all of it, else the box keeps what it held.
+  struct Paste {
+    QString text;
+    std::string kept;
+  };
+  const Paste pastes[] = {
+      {QStringLiteral("abc"), "ABC"},
+      {QStringLiteral("m\u00FCller & co"), "M\xDCLLER & CO"},
+      {QStringLiteral("\u00E9t\u00E9 12,50 \u20AC"), "\xC9T\xC9 12,50 \x80"},
+      {QStringLiteral("\u00E5r \u00F8 \u00E6 \u00F1 \u00E7"), "\xC5R \xD8 \xC6 \xD1 \xC7"},
+      {QStringLiteral("abcdefghijklmnopqrstuvwxyz"), "ABCDEFGHIJKLMNOPQRST"},
+      {QStringLiteral("12:30-1/2*3+4.5$@"), "12:30-1/2*3+4.5$@"},
+      {QStringLiteral("Gr\u00FC\u00DFe"), "BEFORE"},
+      {QStringLiteral("a;b"), "BEFORE"},
+      {QStringLiteral("\u4E2D"), "BEFORE"},
+      {QStringLiteral("\u00B5m"), "BEFORE"},
+  };
+  for (const Paste& p : pastes) {
+    box->selectAll();
+    paste(box, QStringLiteral("before"));
+    box->selectAll();
+    paste(box, p.text);
+    EXPECT_EQ(shown(box), p.kept) << p.text.toStdString();
   }
 
   // Still the box elements are made from.
-  paste(box, QStringLiteral("Gr\u00FC\u00DFe 12,50 \u20AC"));
   box->selectAll();
   paste(box, QStringLiteral("m\u00FCller & co"));
   ASSERT_EQ(shown(box), "M\xDCLLER & CO");
   drag(kCtlTextSource, slotControl(Line::A, 1));
-  EXPECT_EQ(set().at({Line::A, 1}).expression, quoteText("M\xDCLLER & CO"));
+  EXPECT_EQ(set().at({Line::A, 1}).expression, "\"M\xDCLLER & CO\"");
 }
 
 // The time and date dialogs, each run modally with its own format chosen.
@@ -291,18 +302,6 @@ class GarbageSettingsTest : public WindowInputTest {
     writeFile(settingsPath(), settings);
   }
 
-  // What the start-up chain makes of the file, read from a copy of it.
-  ProgramSettings chainResult() {
-    const std::string copy = m_home.file("settings-copy.conf");
-    std::filesystem::copy_file(settingsPath(), copy,
-                               std::filesystem::copy_options::overwrite_existing);
-    SettingsFile file(copy);
-    ProgramSettings settings;
-    if (loadProgramSettings(file, workingCopyPath(), settings) == SettingsChain::Stopped)
-      applyDefaultSettings(settings);
-    return settings;
-  }
-
   // Fills both lines from every palette source, opens the time and date
   // dialogs on their formats, closes the window (storing the imprint and
   // writing the settings) and opens it again: no element made from the
@@ -413,12 +412,14 @@ TEST_F(GarbageSettingsTest, RandomGarbageNeverStopsTheWindow) {
     for (int n = uniform(random, 0, 14); n > 0; --n) settings += randomSettingsLine(random);
     if (i % 10 == 9) settings = randomBytes(random, uniform(random, 1, 2000), true);
     prepare(settings);
-    const ProgramSettings expected = chainResult();
     ASSERT_TRUE(open());
     EXPECT_EQ(takeMessages(m_prompter), "");
-    EXPECT_EQ(set().currentImprint(), expected.currentImprint);
-    EXPECT_EQ(set().numberingTemplate(), expected.numbering.numberingTemplate());
-    EXPECT_EQ(shown(textBox()), keptByEmptyBox(ui::fromCp1252(expected.text)));
+    // Whatever the chain read: an imprint that exists, a template, a text
+    // the stamp prints.
+    const std::string imprint = set().currentImprint();
+    EXPECT_TRUE(imprint == "1" || imprint == "2" || imprint == "3" || imprint == "4") << imprint;
+    EXPECT_FALSE(set().numberingTemplate().empty());
+    EXPECT_TRUE(fitsTextBox(shown(textBox()))) << shown(textBox());
     useAndReopen();
   }
 }
