@@ -27,34 +27,32 @@ bool Session::open() {
   // A stored path survives a read chain that stops after it; none from an
   // earlier opening may stand in for it.
   m_settings.exportPath.clear();
-  if (!takeGuard()) return false;
+  const GuardOutcome guard = takeGuard();
+  if (guard == GuardOutcome::OtherCopy) return false;
   if (!startWorkingCopy(m_copy, m_set, *m_store, m_settings)) {
     m_guard.release();
     return false;
   }
-  removeLeftTemporaries(m_copy.path(), m_settingsFile);
+  // A run without a guard leaves the folders as they are.
+  if (guard == GuardOutcome::Held) removeLeftTemporaries(m_copy.path(), m_settingsFile);
   m_set.rebuildLines();
   m_open = true;
   return true;
 }
 
 // Taken before the working copy is opened, which may create or mend it.
-bool Session::takeGuard() {
-  switch (m_guard.acquire()) {
-    case GuardOutcome::Held:
-      return true;
-    case GuardOutcome::OtherCopy:
-      m_prompter.message(MessageKind::Information, m_strings.text(kStrAlreadyRunning),
-                         kNoticeTitle);
-      return false;
-    case GuardOutcome::None:
-      break;
+GuardOutcome Session::takeGuard() {
+  const GuardOutcome outcome = m_guard.acquire();
+  if (outcome == GuardOutcome::OtherCopy) {
+    m_prompter.message(MessageKind::Information, m_strings.text(kStrAlreadyRunning),
+                       kNoticeTitle);
+  } else if (outcome == GuardOutcome::None) {
+    m_prompter.message(MessageKind::Warning,
+                       fillPlaceholder(m_strings.text(kStrNoInstanceGuard), m_copy.path()),
+                       m_strings.text(kStrWarning));
+    m_copy.keepReadOnly();
   }
-  m_prompter.message(MessageKind::Warning,
-                     fillPlaceholder(m_strings.text(kStrNoInstanceGuard), m_copy.path()),
-                     m_strings.text(kStrWarning));
-  m_copy.keepReadOnly();
-  return true;
+  return outcome;
 }
 
 NavigationResult Session::goToImprint(Direction direction) {

@@ -72,7 +72,7 @@ class Session {
   bool close(const PaletteValues& values);
 
  private:
-  bool takeGuard();
+  GuardOutcome takeGuard();
   bool replacedBy(FileCommandResult result);
   bool storeBeforeClosing();
   void collectSettings(const PaletteValues& values);

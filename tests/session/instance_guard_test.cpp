@@ -136,6 +136,9 @@ TEST_F(InstanceGuardTest, WithoutARuntimeFolderTheLockBesideTheWorkingCopyGuards
 TEST_F(InstanceGuardTest, WithNoLockAtAllTheRunSaysSoAndNeverWritesTheWorkingCopy) {
   placeWorkingCopy();
   spoilBesideLock();
+  // Perhaps another copy's rewrite in progress: a run without a guard leaves it.
+  const std::string rewrite = (fs::path(copyPath).parent_path() / ".lines.pce.tmp-Ab12Cd").string();
+  writeFile(rewrite, "");
   std::unique_ptr<Session> session = makeSession(prompter);
   ASSERT_TRUE(session->open());
   ASSERT_EQ(prompter.messages.size(), 1u);
@@ -154,6 +157,7 @@ TEST_F(InstanceGuardTest, WithNoLockAtAllTheRunSaysSoAndNeverWritesTheWorkingCop
   EXPECT_TRUE(session->openNamedFile(example)) << "shows the copy's own imprint 1";
   EXPECT_TRUE(session->close(kValues));
   EXPECT_EQ(readFile(copyPath), kEmptySet);
+  EXPECT_TRUE(fs::exists(rewrite));
   EXPECT_EQ(prompter.messages.size(), 1u);
 }
 
