@@ -23,13 +23,14 @@ namespace k36 {
 class StringTable;
 
 // Between open() and the end of the run the session holds the guard against
-// a second copy of the program; a session that never opened, or has closed,
-// stores and writes nothing.
+// a second copy of the program, or, when none can be had, never writes the
+// working copy; a session that never opened, or has closed, stores and
+// writes nothing.
 class Session {
  public:
   // The working copy and the settings live below folders, the guard in
-  // lockFolder. The folders, the prompter and the strings must outlive the
-  // session.
+  // lockFolder, else beside the working copy. The folders, the prompter and
+  // the strings must outlive the session.
   Session(platform::UserFolders& folders, std::string lockFolder, Prompter& prompter,
           const StringTable& strings);
 
