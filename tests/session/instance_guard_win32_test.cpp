@@ -19,28 +19,27 @@ constexpr const char* kNoMutex = "No such namespace\\";
 // the same time never meet.
 constexpr const char* kOwnMutex = "Local\\InstanceGuardWin32 ";
 
-TEST(InstanceGuardWin32, TheMutexGuardsFirst) {
-  test::TempDir home;
-  const std::string copy = home.file("lines.pce");
-  InstanceGuard first(kOwnMutex, copy);
-  InstanceGuard second(kOwnMutex, copy);
-  ASSERT_EQ(first.acquire(), GuardOutcome::Held);
-  EXPECT_EQ(second.acquire(), GuardOutcome::OtherCopy);
-  EXPECT_FALSE(fs::exists(home.file(platform::kInstanceLockFileName)));
-  first.release();
-  EXPECT_EQ(second.acquire(), GuardOutcome::Held);
-}
-
-TEST(InstanceGuardWin32, WithoutAMutexTheLockBesideTheWorkingCopyGuards) {
-  test::TempDir home;
-  const std::string copy = home.file("Kalvor/Marquetto K36/lines.pce");
-  InstanceGuard first(kNoMutex, copy);
-  InstanceGuard second(kNoMutex, copy);
-  ASSERT_EQ(first.acquire(), GuardOutcome::Held);
-  EXPECT_TRUE(fs::exists(home.file("Kalvor/Marquetto K36/Marquetto K36 Vodex.lock")));
-  EXPECT_EQ(second.acquire(), GuardOutcome::OtherCopy);
-  first.release();
-  EXPECT_EQ(second.acquire(), GuardOutcome::Held);
+TEST(InstanceGuardWin32, ASecondGuardIsRefusedUntilTheFirstGoes) {
+  struct Case {
+    const char* what;
+    const char* mutexPrefix;
+    bool lockFileBeside;
+  };
+  const Case cases[] = {{"the mutex", kOwnMutex, false},
+                        {"no mutex: the lock file beside the working copy", kNoMutex, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir home;
+    const std::string copy = home.file("Kalvor/Marquetto K36/lines.pce");
+    InstanceGuard first(c.mutexPrefix, copy);
+    InstanceGuard second(c.mutexPrefix, copy);
+    ASSERT_EQ(first.acquire(), GuardOutcome::Held);
+    EXPECT_EQ(fs::exists(home.file("Kalvor/Marquetto K36/Marquetto K36 Vodex.lock")),
+              c.lockFileBeside);
+    EXPECT_EQ(second.acquire(), GuardOutcome::OtherCopy);
+    first.release();
+    EXPECT_EQ(second.acquire(), GuardOutcome::Held);
+  }
 }
 
 TEST(InstanceGuardWin32, WithNeitherThereIsNoGuard) {
