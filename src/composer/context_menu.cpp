@@ -78,9 +78,7 @@ CommandAction ContextMenuModel::doubleClick(Target target) const {
   return action;
 }
 
-void ContextMenuModel::dialogClosed(const CommandAction& action, const NumberingFormat& numbering) {
-  if (action.dialog == PropertyDialog::Numbering)
-    m_set.setNumberingTemplate(numbering.numberingTemplate());
+void ContextMenuModel::dialogClosed() {
   m_set.rebuildLines();
 }
 

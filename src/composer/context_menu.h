@@ -6,7 +6,6 @@
 
 #include "composer/pointer_place.h"
 #include "model/imprint_set.h"
-#include "model/numbering_format.h"
 
 namespace k36 {
 
@@ -52,9 +51,8 @@ class ContextMenuModel {
   // A double-click on a palette source acts as its menu command; the Text
   // source also empties the text box once its dialog has closed.
   CommandAction doubleClick(Target target) const;
-  // Rebuilds the lines after a dialog; the numbering dialog's template becomes
-  // the imprint set's.
-  void dialogClosed(const CommandAction& action, const NumberingFormat& numbering);
+  // Rebuilds the lines after a dialog.
+  void dialogClosed();
 
  private:
   ImprintSet& m_set;

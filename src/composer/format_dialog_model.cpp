@@ -1,19 +1,20 @@
 // The time and date dialogs' choice, format and status line.
 #include "composer/format_dialog_model.h"
 
+#include <algorithm>
+
 #include "model/string_ids.h"
 
 namespace k36 {
 namespace {
 
-// A wrong verdict shows this much of the rest of the expression.
+// A wrong verdict quotes this much of the expression from its offending character.
 constexpr std::size_t kShownRest = 5;
 
 }  // namespace
 
-FormatDialogModel::FormatDialogModel(FormatKind kind, const StringTable& strings)
+FormatDialogModel::FormatDialogModel(FormatKind kind)
     : m_kind(kind),
-      m_strings(strings),
       m_presets(kind == FormatKind::Time ? timePresets() : datePresets()),
       m_choice(m_presets.front().controlId),
       m_format(m_presets.front().expression),
@@ -49,25 +50,27 @@ void FormatDialogModel::chooseOwnFormat() {
 void FormatDialogModel::ownFormatEdited(std::string_view text) {
   m_ownText = std::string(text);
   if (text.empty()) {
-    m_status.clear();
-    m_wrong = false;
+    m_status = StatusLine();
     m_choice = m_savedChoice;
     return;
   }
-  showVerdict(checkOwnFormat(text, m_kind));
+  showVerdict(judgeOwnFormat(text, m_kind));
 }
 
-void FormatDialogModel::showVerdict(const FormatCheckResult& verdict) {
-  m_wrong = false;
-  if (isAccepted(verdict)) {
-    m_format = m_ownText;
-    m_choice = kOwnFormatControl;
-    m_status.clear();
-  } else if (isIncomplete(verdict)) {
-    m_status = m_strings.text(kStrFormatIncomplete);
-  } else {
-    m_status = verdict.substr(0, kShownRest) + m_strings.text(kStrFormatWrong);
-    m_wrong = true;
+void FormatDialogModel::showVerdict(const FormatVerdict& verdict) {
+  switch (verdict.kind) {
+    case VerdictKind::Accepted:
+      m_format = m_ownText;
+      m_choice = kOwnFormatControl;
+      m_status = StatusLine();
+      break;
+    case VerdictKind::Incomplete:
+      m_status = {kStrFormatIncomplete, 0, 0, StatusColour::Blue};
+      break;
+    case VerdictKind::Wrong:
+      m_status = {kStrFormatWrong, verdict.wrongStart, std::min(verdict.wrongLength, kShownRest),
+                  StatusColour::Red};
+      break;
   }
 }
 
@@ -76,14 +79,9 @@ void FormatDialogModel::cancel() {
   m_format = m_savedFormat;
 }
 
-void FormatDialogModel::applyStoredFormat(std::string_view expression) {
-  m_format = std::string(expression);
-  m_choice = matchPreset(expression, m_presets);
-}
-
-StatusColour FormatDialogModel::statusColour() const {
-  if (m_status.empty()) return StatusColour::None;
-  return m_wrong ? StatusColour::Red : StatusColour::Blue;
+void FormatDialogModel::setFormat(const FormatSetting& format) {
+  m_format = format.expression;
+  m_choice = format.presetControl;
 }
 
 }  // namespace k36

@@ -42,4 +42,8 @@ std::string keepTextBoxContents(std::string_view previous, std::string_view prop
   return std::string(fitsTextBox(proposed) ? proposed : previous);
 }
 
+std::string textBoxContentsFrom(std::string_view text) {
+  return keepTextBoxContents(std::string_view(), upperCaseCp1252(text.substr(0, kTextBoxCapacity)));
+}
+
 }  // namespace k36

@@ -24,4 +24,9 @@ bool fitsTextBox(std::string_view text);
 // the box can hold it, else the previous contents.
 std::string keepTextBoxContents(std::string_view previous, std::string_view proposed);
 
+// What an empty box keeps of a text put in from outside, such as the one the
+// settings held: its first 20 characters upper-cased, or nothing when the
+// box cannot hold them.
+std::string textBoxContentsFrom(std::string_view text);
+
 }  // namespace k36

@@ -198,4 +198,12 @@ bool isIncomplete(const FormatCheckResult& r) {
   return r == kIncompleteMarker;
 }
 
+// The unconsumed rest is a suffix of the expression, so its size says where it starts.
+FormatVerdict judgeOwnFormat(std::string_view expression, FormatKind kind) {
+  const FormatCheckResult rest = checkOwnFormat(expression, kind);
+  if (isAccepted(rest)) return {};
+  if (isIncomplete(rest)) return {VerdictKind::Incomplete, 0, 0};
+  return {VerdictKind::Wrong, expression.size() - rest.size(), rest.size()};
+}
+
 }  // namespace k36

@@ -2,6 +2,7 @@
 // format the user types, and the lenient check of a line read back from a file.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,21 @@ FormatCheckResult checkStoredFormat(std::string_view expression, FormatKind kind
 
 bool isAccepted(const FormatCheckResult& r);
 bool isIncomplete(const FormatCheckResult& r);
+
+enum class VerdictKind { Accepted, Incomplete, Wrong };
+
+// The strict check's verdict in positions of the expression, so a front end
+// can quote the wrong part in the characters it shows.
+struct FormatVerdict {
+  VerdictKind kind = VerdictKind::Accepted;
+  std::size_t wrongStart = 0;   // the offending character; Wrong only
+  std::size_t wrongLength = 0;  // from there to the end of the expression
+
+  bool operator==(const FormatVerdict& other) const {
+    return kind == other.kind && wrongStart == other.wrongStart && wrongLength == other.wrongLength;
+  }
+};
+
+FormatVerdict judgeOwnFormat(std::string_view expression, FormatKind kind);
 
 }  // namespace k36

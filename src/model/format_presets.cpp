@@ -2,6 +2,8 @@
 // can be read; the captions' trailing blanks are part of the texts.
 #include "model/format_presets.h"
 
+#include <utility>
+
 namespace k36 {
 
 const std::vector<FormatPreset>& timePresets() {
@@ -31,6 +33,16 @@ int matchPreset(std::string_view expression, const std::vector<FormatPreset>& pr
     if (preset.expression == expression) return preset.controlId;
   }
   return kOwnFormatControl;
+}
+
+FormatSetting FormatSetting::fromExpression(std::string expression,
+                                            const std::vector<FormatPreset>& presets) {
+  const int control = matchPreset(expression, presets);
+  return {std::move(expression), control};
+}
+
+FormatSetting FormatSetting::firstPreset(const std::vector<FormatPreset>& presets) {
+  return {std::string(presets.front().expression), presets.front().controlId};
 }
 
 }  // namespace k36

@@ -2,6 +2,7 @@
 // to its radio button.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,5 +22,15 @@ const std::vector<FormatPreset>& datePresets();
 // The control of the first preset whose expression equals the given one byte
 // for byte, else kOwnFormatControl.
 int matchPreset(std::string_view expression, const std::vector<FormatPreset>& presets);
+
+// A time or date format with the radio button its dialog shows for it.
+struct FormatSetting {
+  std::string expression;
+  int presetControl = kOwnFormatControl;
+
+  static FormatSetting fromExpression(std::string expression,
+                                      const std::vector<FormatPreset>& presets);
+  static FormatSetting firstPreset(const std::vector<FormatPreset>& presets);
+};
 
 }  // namespace k36

@@ -105,9 +105,6 @@ class ImprintSet {
   // The caption of the current imprint, "Abdruck  26" and so on.
   std::string caption() const;
 
-  const std::string& numberingTemplate() const { return m_numberingTemplate; }
-  void setNumberingTemplate(std::string text) { m_numberingTemplate = std::move(text); }
-
   static int elementWidth(ElementKind kind, std::string_view expression);
 
   // In fit-test mode the reserved slot counts as holding the carried element.
@@ -151,7 +148,6 @@ class ImprintSet {
   std::array<int, 2> m_remaining{kLineCapacity, kLineCapacity};
   bool m_blocksOver = false;
   std::string m_reason;
-  std::string m_numberingTemplate = "NNNNNN";
 };
 
 }  // namespace k36

@@ -1,7 +1,6 @@
 // Opening, navigating and closing one run of the window program.
 #include "session/session.h"
 
-#include "model/format_presets.h"
 #include "model/string_ids.h"
 #include "model/string_table.h"
 #include "storage/file_locations.h"
@@ -24,15 +23,17 @@ Session::Session(platform::UserFolders& folders, std::string lockFolder, Prompte
       m_guard(std::move(lockFolder), m_copy.path()) {}
 
 bool Session::open() {
-  // A stored path survives a read chain that stops after it; none from an
-  // earlier opening may stand in for it.
-  m_settings.exportPath.clear();
   const GuardOutcome guard = takeGuard();
   if (guard == GuardOutcome::OtherCopy) return false;
-  if (!startWorkingCopy(m_copy, m_set, *m_store, m_settings)) {
+  // A fresh record: a stored path survives a read chain that stops after it,
+  // and none from an earlier opening may stand in for it.
+  ProgramSettings settings;
+  if (!startWorkingCopy(m_copy, m_set, *m_store, settings)) {
     m_guard.release();
     return false;
   }
+  m_palette.load(settings);
+  m_exportPath = settings.exportPath;
   // A run without a guard leaves the folders as they are.
   if (guard == GuardOutcome::Held) removeLeftTemporaries(m_copy.path(), m_settingsFile);
   m_set.rebuildLines();
@@ -69,11 +70,11 @@ void Session::storeChangedImprint() {
 }
 
 bool Session::openImprintFile() {
-  return replacedBy(m_files.importImprintFile(m_set, m_settings.exportPath));
+  return replacedBy(m_files.importImprintFile(m_set, m_exportPath));
 }
 
 bool Session::openNamedFile(const std::string& path) {
-  return replacedBy(m_files.importNamedFile(m_set, path, m_settings.exportPath));
+  return replacedBy(m_files.importNamedFile(m_set, path, m_exportPath));
 }
 
 // The edits of the imprints given up for the file's own have nothing left to take back.
@@ -84,14 +85,13 @@ bool Session::replacedBy(FileCommandResult result) {
 }
 
 void Session::saveImprintFileAs() {
-  m_files.saveImprintFileAs(m_set, m_settings.exportPath);
+  m_files.saveImprintFileAs(m_set, m_exportPath);
 }
 
-bool Session::close(const PaletteValues& values) {
+bool Session::close() {
   if (!m_open) return true;
   if (!storeBeforeClosing()) return false;
-  collectSettings(values);
-  saveProgramSettings(*m_store, m_settings);
+  saveProgramSettings(*m_store, collectSettings());
   end();
   return true;
 }
@@ -103,12 +103,12 @@ bool Session::storeBeforeClosing() {
   return !m_exitRefused;
 }
 
-void Session::collectSettings(const PaletteValues& values) {
-  m_settings.currentImprint = m_set.currentImprint();
-  m_settings.numbering.applyNumberingFormat(m_set.numberingTemplate(), values.numberingExpression);
-  m_settings.text = values.textBox;
-  m_settings.clockFormat = FormatSetting::fromExpression(values.timeFormat, timePresets());
-  m_settings.dateFormat = FormatSetting::fromExpression(values.dateFormat, datePresets());
+ProgramSettings Session::collectSettings() const {
+  ProgramSettings settings;
+  settings.currentImprint = m_set.currentImprint();
+  m_palette.writeTo(settings);
+  settings.exportPath = m_exportPath;
+  return settings;
 }
 
 void Session::end() {

@@ -6,15 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "composer/palette_element.h"
 #include "composer/undo_history.h"
 #include "model/imprint_set.h"
 #include "model/preview.h"
 #include "session/instance_guard.h"
 #include "platform/user_folders.h"
+#include "session/palette.h"
 #include "shared/prompter.h"
 #include "storage/file_commands.h"
-#include "storage/program_settings.h"
 #include "storage/settings_store.h"
 #include "storage/working_copy.h"
 
@@ -39,7 +38,11 @@ class Session {
   // The edits of every imprint since the opening, or since the last Open or
   // reset, which leave none of them to take back.
   UndoHistory& history() { return m_history; }
-  const ProgramSettings& settings() const { return m_settings; }
+  // Loaded from the settings at the opening, written back at the end.
+  Palette& palette() { return m_palette; }
+  const Palette& palette() const { return m_palette; }
+  // The folder Open and Save As start from, as the settings and the last choice left it.
+  const std::string& exportPath() const { return m_exportPath; }
   SettingsStore& settingsStore() { return *m_store; }
   const std::string& workingCopyPath() const { return m_copy.path(); }
   bool isOpen() const { return m_open; }
@@ -65,18 +68,18 @@ class Session {
   bool openNamedFile(const std::string& path);
   void saveImprintFileAs();
 
-  // The way out: a changed imprint is stored, the settings collected from
-  // the set and from what the text box and property dialogs hold, saved, and the guard released. A
-  // failed store keeps the session open once, so the user can still save the set elsewhere; asked
-  // again it closes without storing, as long as no store has worked since. False while it stays
-  // open.
-  bool close(const PaletteValues& values);
+  // The way out: a changed imprint is stored, the settings of the run (the
+  // current imprint, the palette, the export path) saved, and the guard
+  // released. A failed store keeps the session open once, so the user can
+  // still save the set elsewhere; asked again it closes without storing, as
+  // long as no store has worked since. False while it stays open.
+  bool close();
 
  private:
   GuardOutcome takeGuard();
   bool replacedBy(FileCommandResult result);
   bool storeBeforeClosing();
-  void collectSettings(const PaletteValues& values);
+  ProgramSettings collectSettings() const;
   void end();
 
   Prompter& m_prompter;
@@ -88,7 +91,8 @@ class Session {
   FileCommands m_files;
   std::unique_ptr<SettingsStore> m_store;
   std::string m_settingsFile;
-  ProgramSettings m_settings;
+  Palette m_palette;
+  std::string m_exportPath;
   InstanceGuard m_guard;
   bool m_open = false;         // opened, and not yet closed
   bool m_exitRefused = false;  // a close failed because the imprint could not be stored

@@ -68,16 +68,6 @@ SettingsChain loadProgramSettings(SettingsStore& store, const std::string& worki
   return SettingsChain::Complete;
 }
 
-FormatSetting FormatSetting::fromExpression(std::string expression,
-                                            const std::vector<FormatPreset>& presets) {
-  const int control = matchPreset(expression, presets);
-  return {std::move(expression), control};
-}
-
-FormatSetting FormatSetting::firstPreset(const std::vector<FormatPreset>& presets) {
-  return {std::string(presets.front().expression), presets.front().controlId};
-}
-
 void applyDefaultSettings(ProgramSettings& settings) {
   ProgramSettings defaults;
   defaults.exportPath.swap(settings.exportPath);

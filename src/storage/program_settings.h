@@ -11,16 +11,6 @@
 
 namespace k36 {
 
-// A time or date format with the radio button its dialog shows for it.
-struct FormatSetting {
-  std::string expression;
-  int presetControl = kOwnFormatControl;
-
-  static FormatSetting fromExpression(std::string expression,
-                                      const std::vector<FormatPreset>& presets);
-  static FormatSetting firstPreset(const std::vector<FormatPreset>& presets);
-};
-
 // The window's share of the settings, owned by the main window for the whole
 // run. It starts with the defaults; the read chain fills it at start-up, the
 // window maps it to its text box and dialogs, and before closing it copies

@@ -14,7 +14,6 @@ bool start(WorkingCopy& copy, ImprintSet& set, SettingsStore& store, ProgramSett
   if (loadProgramSettings(store, copy.path(), settings) == SettingsChain::Stopped)
     applyDefaultSettings(settings);
   set.setCurrentImprint(settings.currentImprint);
-  set.setNumberingTemplate(settings.numbering.numberingTemplate());
   if (!WorkingCopy::isOpened(copy.openWorkingCopy())) return false;
   const int imprint = set.currentNumber();
   if (copy.loadImprint(set, imprint)) return true;

@@ -11,7 +11,7 @@ class WorkingCopy;
 
 // Reads the program settings (the defaults when the chain stops), opens the
 // working copy and loads the current imprint into the set, with the set's
-// imprint number and numbering template taken from the settings. A damaged
+// imprint number taken from the settings. A damaged
 // imprint resets a writable working copy. False when the window must close
 // at once, without storing or saving anything: the working copy cannot be
 // opened, or its current imprint is damaged and it is read-only. The user has

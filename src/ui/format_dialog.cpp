@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "model/string_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/help.h"
 #include "ui/qt_bytes.h"
@@ -41,11 +40,7 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 }  // namespace
 
 FormatDialog::FormatDialog(const LanguageModule& module, const Layout& layout, QWidget* parent)
-    : QDialog(parent),
-      m_module(module),
-      m_kind(layout.kind),
-      m_model(layout.kind, module.strings()),
-      m_choices(new QButtonGroup(this)) {
+    : QDialog(parent), m_module(module), m_model(layout.kind), m_choices(new QButtonGroup(this)) {
   setFont(dialogFont(8));
   setFixedSize(dluSize(layout.width, layout.height));
   addChoices(layout);
@@ -115,14 +110,6 @@ int FormatDialog::runModal() {
   return exec();
 }
 
-void FormatDialog::applyStoredFormat(const std::string& expression) {
-  m_model.applyStoredFormat(expression);
-}
-
-void FormatDialog::resetToDefault() {
-  m_model.applyStoredFormat(m_model.presets().front().expression);
-}
-
 void FormatDialog::reject() {
   m_model.cancel();
   QDialog::reject();
@@ -162,7 +149,7 @@ void FormatDialog::showStatus() {
   QPalette palette = m_status->palette();
   palette.setColor(QPalette::WindowText, m_model.wrong() ? kWrongColour : kOtherColour);
   m_status->setPalette(palette);
-  m_status->setText(m_typed.statusText(m_model, m_kind, m_module.strings().text(kStrFormatWrong)));
+  m_status->setText(m_typed.statusText(m_model.statusLine(), m_module.strings()));
   // Shown at once, key by key, even while the user keeps typing.
   m_status->repaint();
 }

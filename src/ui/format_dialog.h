@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <string>
 
 #include "composer/format_dialog_model.h"
 #include "language/language_module.h"
@@ -29,12 +28,10 @@ class FormatDialog : public QDialog {
   // to the format and choice of the opening.
   int runModal();
 
-  std::string currentFormat() const { return m_model.currentFormat(); }
-  int choice() const { return m_model.choice(); }
-  // A format from the settings; the choice is its preset, or the own format.
-  void applyStoredFormat(const std::string& expression);
-  // The first preset, used when no settings could be read.
-  void resetToDefault();
+  // The format shown at the next opening.
+  void setFormat(const FormatSetting& format) { m_model.setFormat(format); }
+  // What the last opening chose: after Cancel, the format it opened with.
+  FormatSetting format() const { return m_model.format(); }
 
   void reject() override;
 
@@ -60,7 +57,6 @@ class FormatDialog : public QDialog {
   void showStatus();
 
   const LanguageModule& m_module;
-  FormatKind m_kind;
   FormatDialogModel m_model;
   QString m_title;
   TypedFormat m_typed;

@@ -11,6 +11,18 @@
 #include "ui/text_dialog.h"
 
 namespace k36::ui {
+namespace {
+
+// The dialog shows the palette's format and hands back the one to keep.
+FormatSetting runFormatDialog(FormatDialog& dialog, const QString& title,
+                              const FormatSetting& format) {
+  dialog.setTitle(title);
+  dialog.setFormat(format);
+  dialog.runModal();
+  return dialog.format();
+}
+
+}  // namespace
 
 void CMyK36VodexDlg::navigate(Direction direction) {
   switch (m_session.goToImprint(direction)) {
@@ -67,6 +79,7 @@ void CMyK36VodexDlg::perform(const CommandAction& action) {
 
 void CMyK36VodexDlg::runPropertyDialog(const CommandAction& action) {
   const QString title = m_module.text(action.titleId);
+  Palette& palette = m_session.palette();
   switch (action.dialog) {
     case PropertyDialog::Text: {
       CTextDlg dialog(m_module, this);
@@ -75,23 +88,21 @@ void CMyK36VodexDlg::runPropertyDialog(const CommandAction& action) {
       break;
     }
     case PropertyDialog::Time:
-      m_clockDlg.setTitle(title);
-      m_clockDlg.runModal();
+      palette.timeFormat = runFormatDialog(m_clockDlg, title, palette.timeFormat);
       break;
     case PropertyDialog::Date:
-      m_dateDlg.setTitle(title);
-      m_dateDlg.runModal();
+      palette.dateFormat = runFormatDialog(m_dateDlg, title, palette.dateFormat);
       break;
     case PropertyDialog::Numbering:
       m_numDlg.setTitle(title);
+      m_numDlg.setFormat(palette.numbering);
       m_numDlg.runModal();
+      palette.numbering = m_numDlg.format();
       break;
     case PropertyDialog::None:
       return;
   }
-  NumberingFormat numbering;
-  numbering.applyNumberingFormat(m_numDlg.numberingTemplate(), m_numDlg.numberingExpression());
-  m_menu.dialogClosed(action, numbering);
+  m_menu.dialogClosed();
 }
 
 }  // namespace k36::ui

@@ -55,7 +55,7 @@ CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, const WindowPlaces&
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(dialogFont());
   m_grid = new ComposerGrid(module, this);
-  m_textBox = new TextBoxFilter(m_grid->textBox());
+  m_textBox = new TextBoxFilter(m_grid->textBox(), m_session.palette());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -99,8 +99,7 @@ void CMyK36VodexDlg::showImprint() {
 }
 
 PaletteValues CMyK36VodexDlg::paletteValues() const {
-  return {m_textBox->contents(), m_clockDlg.currentFormat(), m_dateDlg.currentFormat(),
-          m_numDlg.numberingExpression()};
+  return m_session.palette().values();
 }
 
 // Rebuilt when the minute turns; the preview shows template letters, so the

@@ -79,8 +79,8 @@ class CMyK36VodexDlg : public QDialog {
 
   const LanguageModule& module() const { return m_module; }
 
-  // The opening sequence: the session's opening, the dialogs' values from
-  // the settings, the first rebuild shown and the minute timer. False when
+  // The opening sequence: the session's opening, the palette's text in its
+  // box, the first rebuild shown and the minute timer. False when
   // the window must end at once; the user has been told why, and nothing is
   // stored or written on the way out.
   bool openWindow();
@@ -89,6 +89,7 @@ class CMyK36VodexDlg : public QDialog {
   void openImprintsFrom(const QString& path);
 
   const ImprintSet& imprintSet() const { return m_session.set(); }
+  const Palette& palette() const { return m_session.palette(); }
   ComposerGrid& grid() const { return *m_grid; }
   const WindowActions& actions() const { return m_actions; }
 
@@ -110,7 +111,6 @@ class CMyK36VodexDlg : public QDialog {
   void minuteTick();
 
   // window_startup.cpp
-  void applySettings();
   void closeAtOnce();
 
   // window_actions.cpp

@@ -58,8 +58,4 @@ int CNumDlg::runModal() {
   return exec();
 }
 
-void CNumDlg::applyNumberingFormat(const std::string& templateText, const std::string& expression) {
-  m_format.applyNumberingFormat(templateText, expression);
-}
-
 }  // namespace k36::ui

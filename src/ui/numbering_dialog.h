@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <string>
 
 #include "language/language_module.h"
 #include "model/numbering_format.h"
@@ -24,9 +23,10 @@ class CNumDlg : public QDialog {
   void setTitle(const QString& title) { m_title = title; }
   int runModal();
 
-  void applyNumberingFormat(const std::string& templateText, const std::string& expression);
-  std::string numberingExpression() const { return m_format.numberingExpression(); }
-  std::string numberingTemplate() const { return m_format.numberingTemplate(); }
+  // The format shown at the next opening.
+  void setFormat(const NumberingFormat& format) { m_format = format; }
+  // The format with the length last selected, whether the dialog ended with OK or Cancel.
+  const NumberingFormat& format() const { return m_format; }
 
  private:
   NumberingFormat m_format;

@@ -8,7 +8,8 @@
 
 namespace k36::ui {
 
-TextBoxFilter::TextBoxFilter(QLineEdit* box) : QObject(box), m_box(box) {
+TextBoxFilter::TextBoxFilter(QLineEdit* box, Palette& palette)
+    : QObject(box), m_box(box), m_palette(palette) {
   connect(box, &QLineEdit::textChanged, this, &TextBoxFilter::changed);
 }
 
@@ -27,9 +28,10 @@ void TextBoxFilter::changed(const QString& text) {
   // A character Windows-1252 cannot write is no character the stamp prints.
   const std::optional<std::string> typed = toCp1252(text);
   const std::string proposed = typed ? upperCaseCp1252(*typed) : std::string();
-  const bool refused = !typed || keepTextBoxContents(m_contents, proposed) != proposed;
-  if (!refused) m_contents = proposed;
-  if (refused || proposed != *typed) show(m_contents, refused);
+  std::string& contents = m_palette.text;
+  const bool refused = !typed || keepTextBoxContents(contents, proposed) != proposed;
+  if (!refused) contents = proposed;
+  if (refused || proposed != *typed) show(contents, refused);
 }
 
 void TextBoxFilter::show(const std::string& text, bool caretAtEnd) {

@@ -5,21 +5,22 @@
 #include <QObject>
 #include <string>
 
+#include "session/palette.h"
+
 class QLineEdit;
 
 namespace k36::ui {
 
 // Every change of the box, typed, pasted or set by the program, passes the
 // rule; a refused one puts the previous contents back with the caret at the
-// end. contents() is always what the box shows, in Windows-1252.
+// end. The palette's text is always what the box shows, in Windows-1252.
 class TextBoxFilter : public QObject {
   Q_OBJECT
 
  public:
-  // The box must outlive the filter.
-  explicit TextBoxFilter(QLineEdit* box);
+  // The box and the palette must outlive the filter.
+  TextBoxFilter(QLineEdit* box, Palette& palette);
 
-  const std::string& contents() const { return m_contents; }
   void setContents(const std::string& text);
   // Puts text in the box and gives it the focus with the caret at the end.
   void putText(const std::string& text);
@@ -29,7 +30,7 @@ class TextBoxFilter : public QObject {
   void show(const std::string& text, bool caretAtEnd);
 
   QLineEdit* m_box;
-  std::string m_contents;
+  Palette& m_palette;
   bool m_showing = false;
 };
 

@@ -2,6 +2,7 @@
 #include "ui/typed_format.h"
 
 #include <QList>
+#include <algorithm>
 
 #include "model/cp1252.h"
 #include "ui/qt_bytes.h"
@@ -18,17 +19,12 @@ TypedFormat::TypedFormat(const QString& text) {
   }
 }
 
-QString TypedFormat::statusText(const FormatDialogModel& model, FormatKind kind,
-                                const std::string& wrongSuffix) const {
-  const std::string& status = model.statusText();
-  const bool quotesThisText =
-      model.wrong() && model.ownFormatText() == m_bytes && status.size() >= wrongSuffix.size();
-  if (!quotesThisText) return fromCp1252(status);
-  const std::size_t restStart = m_bytes.size() - checkOwnFormat(m_bytes, kind).size();
-  const std::size_t quoted = status.size() - wrongSuffix.size();
-  const std::u32string shown = m_characters.substr(restStart, quoted);
-  return QString::fromUcs4(shown.data(), static_cast<qsizetype>(shown.size())) +
-         fromCp1252(wrongSuffix);
+QString TypedFormat::statusText(const StatusLine& line, const StringTable& strings) const {
+  if (line.textId == 0) return QString();
+  const std::size_t start = std::min(line.quoteStart, m_characters.size());
+  const std::u32string quote = m_characters.substr(start, line.quoteLength);
+  return QString::fromUcs4(quote.data(), static_cast<qsizetype>(quote.size())) +
+         fromCp1252(strings.text(line.textId));
 }
 
 }  // namespace k36::ui

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "composer/format_dialog_model.h"
-#include "model/format_check.h"
+#include "model/string_table.h"
 
 namespace k36::ui {
 
@@ -22,10 +22,9 @@ class TypedFormat {
   explicit TypedFormat(const QString& text);
 
   const std::string& checkBytes() const { return m_bytes; }
-  // The model's status line for this text. A wrong verdict quotes the rest of
-  // the text; that part is shown as typed, not as the check's stand-in bytes.
-  QString statusText(const FormatDialogModel& model, FormatKind kind,
-                     const std::string& wrongSuffix) const;
+  // The status line for this text, its quote shown as typed, not as the
+  // check's stand-in bytes.
+  QString statusText(const StatusLine& line, const StringTable& strings) const;
 
  private:
   std::u32string m_characters;

@@ -1,5 +1,5 @@
 // Opening and closing the window: the session's opening and closing, the
-// dialogs' values from and into the settings, and the minute timer.
+// palette's text shown, and the minute timer.
 #include <QTime>
 
 #include "shared/resource_ids.h"
@@ -16,27 +16,18 @@ constexpr int kTimerMilliseconds = 1000;
 bool CMyK36VodexDlg::openWindow() {
   setWindowIcon(m_module.icon(kIconApplication));
   if (!m_session.open()) return false;
-  applySettings();
+  m_textBox->setContents(m_session.palette().text);
   showImprint();
   m_ticker.tick(QTime::currentTime().minute());
   m_timer.start(kTimerMilliseconds);
   return true;
 }
 
-void CMyK36VodexDlg::applySettings() {
-  const ProgramSettings& settings = m_session.settings();
-  const NumberingFormat& numbering = settings.numbering;
-  m_numDlg.applyNumberingFormat(numbering.numberingTemplate(), numbering.numberingExpression());
-  m_textBox->setContents(settings.text);
-  m_clockDlg.applyStoredFormat(settings.clockFormat.expression);
-  m_dateDlg.applyStoredFormat(settings.dateFormat.expression);
-}
-
 void CMyK36VodexDlg::reject() {
   if (m_session.isOpen()) {
     // An element in flight goes back first, so it is stored where it was.
     if (m_drag.active()) cancelDrag();
-    if (!m_session.close(paletteValues())) return;
+    if (!m_session.close()) return;
     m_timer.stop();
   }
   QDialog::reject();

@@ -131,14 +131,5 @@ TEST_F(ContextMenuTest, DoubleClickOnASourceActsAsItsCommand) {
   }
 }
 
-TEST_F(ContextMenuTest, ClosedNumberingDialogHandsOverItsTemplate) {
-  NumberingFormat numbering;
-  numbering.selectNumberingLength(3);
-  menu.dialogClosed(menu.command(kCmdTimeProperties), numbering);
-  EXPECT_EQ(set.numberingTemplate(), "NNNNNN");
-  menu.dialogClosed(menu.command(kCmdNumberingProperties), numbering);
-  EXPECT_EQ(set.numberingTemplate(), "NNNN");
-}
-
 }  // namespace
 }  // namespace k36

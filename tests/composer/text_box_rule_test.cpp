@@ -47,5 +47,19 @@ TEST(TextBoxRule, KeepsAChangeOnlyWhenTheBoxCanHoldIt) {
   }
 }
 
+// A text put in from outside is cut to the box's width before its rule, as
+// the box itself cuts what it is given.
+TEST(TextBoxRule, EmptyBoxKeepsWhatItCanHoldOfATextFromOutside) {
+  struct Case {
+    std::string text;
+    std::string kept;
+  } cases[] = {
+      {"abc", "ABC"}, {std::string(25, 'a'), std::string(20, 'A')},
+      {"A#B", ""},    {"\x01\x7F\xFE", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(textBoxContentsFrom(c.text), c.kept) << c.text;
+}
+
 }  // namespace
 }  // namespace k36

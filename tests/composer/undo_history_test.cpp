@@ -110,9 +110,7 @@ TEST_F(UndoHistoryTest, ActionsThatChangeNothingLeaveNoStep) {
   dragFromTo(slotPlace(Line::A, 2), placeOn(Target::Nowhere));     // back to its origin
   dragFromTo(slotPlace(Line::B, 3), placeOn(Target::TextBox));     // a time goes back home
   dragFromTo(placeOn(Target::TimeSource), slotPlace(Line::A, 9));  // the time is placed already
-  history.edit([&] {
-    menu.dialogClosed({PropertyDialog::Time, 0, false, false}, NumberingFormat());
-  });
+  history.edit([&] { menu.dialogClosed(); });
   EXPECT_EQ(records(), kStartA + "|" + kStartB);
   EXPECT_FALSE(history.canUndo());
   EXPECT_FALSE(history.undo());

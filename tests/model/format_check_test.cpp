@@ -162,5 +162,24 @@ TEST(FormatCheck, ArbitraryBytesEndWithAVerdictOfTheThreeKinds) {
   }
 }
 
+// The quote of a wrong verdict starts at the offending character and runs
+// to the end, counted in the expression's bytes.
+TEST(FormatCheck, VerdictLocatesTheWrongPart) {
+  struct VerdictCase {
+    std::string expression;
+    FormatKind kind;
+    FormatVerdict verdict;
+  } cases[] = {
+      {"h1+h2", FormatKind::Time, {VerdictKind::Accepted, 0, 0}},
+      {"h1+h", FormatKind::Time, {VerdictKind::Incomplete, 0, 0}},
+      {"h1+h3", FormatKind::Time, {VerdictKind::Wrong, 4, 1}},
+      {"+h1+h2", FormatKind::Time, {VerdictKind::Wrong, 0, 6}},
+      {"d1+d2+\"\x1A\"", FormatKind::Date, {VerdictKind::Wrong, 7, 2}},
+      {"h1+h2", FormatKind::Date, {VerdictKind::Wrong, 0, 5}},
+  };
+  for (const VerdictCase& c : cases)
+    EXPECT_EQ(judgeOwnFormat(c.expression, c.kind), c.verdict) << c.expression;
+}
+
 }  // namespace
 }  // namespace k36

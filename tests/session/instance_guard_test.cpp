@@ -30,8 +30,6 @@ using test::kEmptySet;
 using test::readFile;
 using test::writeFile;
 
-const PaletteValues kValues{"ABC", "h1+h2+m1+m2", "d1+d2", "n6+n7+n8"};
-
 // What one copy of the program made of its start, told to the test.
 enum Start : char { kWritable = 'W', kReadOnly = 'R', kTurnedAway = 'T', kFailed = 'F' };
 
@@ -71,7 +69,7 @@ class InstanceGuardTest : public ::testing::Test {
     if (!copy->isOpen()) return start;
     MoveJournal moves;
     copy->set().dropElement({ElementKind::Text, text, std::nullopt}, {Line::A, 1}, moves);
-    return copy->close(kValues) ? start : kFailed;
+    return copy->close() ? start : kFailed;
   }
 
   // Starts two copies at once, each as its own process; both have opened (or
@@ -128,7 +126,7 @@ TEST_F(InstanceGuardTest, WithoutARuntimeFolderTheLockBesideTheWorkingCopyGuards
   MoveJournal moves;
   ASSERT_TRUE(first->set().dropElement({ElementKind::Text, "\"AB\"", std::nullopt},
                                        {Line::A, 2}, moves));
-  EXPECT_TRUE(first->close(kValues));
+  EXPECT_TRUE(first->close());
   EXPECT_NE(readFile(copyPath).find("[1A]#2#162#\"AB\"\r\n"), std::string::npos);
   EXPECT_TRUE(test::LockHolder(besideLock()).locked()) << "closing lets go of it";
 }
@@ -155,7 +153,7 @@ TEST_F(InstanceGuardTest, WithNoLockAtAllTheRunSaysSoAndNeverWritesTheWorkingCop
   const std::string example = home.file("example.pce");
   writeFile(example, test::kExampleSet);
   EXPECT_TRUE(session->openNamedFile(example)) << "shows the copy's own imprint 1";
-  EXPECT_TRUE(session->close(kValues));
+  EXPECT_TRUE(session->close());
   EXPECT_EQ(readFile(copyPath), kEmptySet);
   EXPECT_TRUE(fs::exists(rewrite));
   EXPECT_EQ(prompter.messages.size(), 1u);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "model/string_ids.h"
 #include "model/string_table.h"
@@ -29,8 +30,6 @@ const std::string kDamagedImprint1 =
     "KALVOR Marquetto K36:\r\n[1A]#3#156\r\n[1B]\r\n[2A]\r\n[2B]\r\n"
     "[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
 
-const PaletteValues kValues{"ABC", "h1+h2+m1+m2", "d1+d2", "n6+n7+n8"};
-
 class SessionTest : public ::testing::Test {
  protected:
   SessionTest() { fs::create_directories(home.file("run")); }
@@ -48,6 +47,15 @@ class SessionTest : public ::testing::Test {
     MoveJournal moves;
     ASSERT_TRUE(session->set().dropElement({ElementKind::Text, text, std::nullopt},
                                            {line, position}, moves));
+  }
+
+  // What the user chose during the run, as the window leaves it in the palette.
+  void choosePalette() {
+    Palette& palette = session->palette();
+    palette.text = "ABC";
+    palette.timeFormat = {"h1+h2+m1+m2", kOwnFormatControl};
+    palette.dateFormat = {"d1+d2", kOwnFormatControl};
+    palette.numbering.selectNumberingLength(2);
   }
 
   // A rewrite is refused for a file without write bits, even for root.
@@ -90,7 +98,7 @@ TEST_F(SessionTest, FirstOpenCreatesTheEmptySetAndTurnsASecondCopyAway) {
   EXPECT_EQ(prompter.messages[0].kind, MessageKind::Information);
   EXPECT_FALSE(guardFree());
 
-  EXPECT_TRUE(session->close(kValues));
+  EXPECT_TRUE(session->close());
   EXPECT_FALSE(session->isOpen());
   EXPECT_TRUE(guardFree());
 }
@@ -116,7 +124,7 @@ TEST_F(SessionTest, DamagedCurrentImprintIsEmptiedOnlyInAWritableCopy) {
     EXPECT_EQ(session->isOpen(), c.opens);
     EXPECT_EQ(readFile(copyPath), c.fileAfter);
     EXPECT_FALSE(prompter.messages.empty());
-    EXPECT_TRUE(session->close(kValues));
+    EXPECT_TRUE(session->close());
     EXPECT_EQ(settingsSaved(), c.opens) << "a failed opening saves no settings";
     EXPECT_TRUE(guardFree());
     fs::remove_all(home.file("config"));
@@ -131,10 +139,11 @@ TEST_F(SessionTest, NavigationStoresTheChangedImprintAndClosingSavesTheSettings)
   EXPECT_EQ(session->set().currentImprint(), "2");
   EXPECT_NE(readFile(copyPath).find("[1A]#2#162#\"AB\"\r\n"), std::string::npos);
 
-  EXPECT_TRUE(session->close(kValues));
+  choosePalette();
+  EXPECT_TRUE(session->close());
   const std::string settings = readFile(settingsPath);
   for (const char* line : {"Line=2\n", "Text=ABC\n", "Clock format=h1+h2+m1+m2\n",
-                           "Date format=d1+d2\n", "Number format=n6+n7+n8\n"})
+                           "Date format=d1+d2\n", "Number format=n6+n7+n8\n", "Number=NNN\n"})
     EXPECT_NE(settings.find(line), std::string::npos) << line << " in\n" << settings;
 }
 
@@ -153,13 +162,14 @@ TEST_F(SessionTest, CloseIsRefusedOnceWhenTheImprintCannotBeStored) {
   ASSERT_TRUE(session->open());
   place("\"AB\"", Line::A, 2);
   makeWorkingCopyReadOnly();
-  EXPECT_FALSE(session->close(kValues));
+  choosePalette();
+  EXPECT_FALSE(session->close());
   EXPECT_TRUE(session->isOpen());
   EXPECT_FALSE(settingsSaved()) << "nothing saved while the session stays open";
   EXPECT_EQ(messageTexts(), std::vector<std::string>{strings.text(kStrSaveError)});
 
   prompter.messages.clear();
-  EXPECT_TRUE(session->close(kValues));
+  EXPECT_TRUE(session->close());
   EXPECT_FALSE(session->isOpen());
   EXPECT_TRUE(prompter.messages.empty()) << "the second close does not store";
   EXPECT_EQ(readFile(copyPath), kEmptySet);
@@ -174,7 +184,7 @@ TEST_F(SessionTest, OpenReplacesTheSetAndARefusedFileChangesNothing) {
             "FTDI USB=0\nLine=1\nNumber=NNN\nNumber format=n6+n7+n8\nText=\n"
             "ExportPath=/elsewhere/old.pce\n");
   ASSERT_TRUE(session->open());
-  EXPECT_EQ(session->settings().exportPath, "/elsewhere/old.pce");
+  EXPECT_EQ(session->exportPath(), "/elsewhere/old.pce");
   place("\"AB\"", Line::A, 2);
 
   const std::string damaged = home.file("damaged.pce");
@@ -192,9 +202,42 @@ TEST_F(SessionTest, OpenReplacesTheSetAndARefusedFileChangesNothing) {
   EXPECT_EQ(readFile(copyPath), test::kExampleSetTwoImprints);
   EXPECT_EQ(session->set().currentImprint(), "1");
   EXPECT_TRUE(session->set().unchanged());
-  EXPECT_EQ(session->settings().exportPath, example);
+  EXPECT_EQ(session->exportPath(), example);
   EXPECT_EQ(session->goToImprint(Direction::Next), NavigationResult::Moved);
   EXPECT_EQ(session->set().encodeLine(Line::B), "#3#162#\"EINGANG\"");
+}
+
+TEST_F(SessionTest, PaletteComesFromTheSettingsAndGoesBackToThem) {
+  placeWorkingCopy(kEmptySet);
+  fs::create_directories(home.file("config/KALVOR/K36 Vodex easy"));
+  writeFile(settingsPath,
+            "FTDI USB=0\nLine=1\nNumber=NN\nNumber format=n1+n8\nText=abc\n"
+            "ExportPath=\nClock format=" +
+                std::string(timePresets()[1].expression) + "\nDate format=y3+y4\n");
+  const Palette before = session->palette();
+  EXPECT_EQ(before.timeFormat.expression, timePresets()[0].expression);
+  EXPECT_EQ(before.numbering.numberingExpression(), "n3+n4+n5+n6+n7+n8");
+
+  ASSERT_TRUE(session->open());
+  const Palette& palette = session->palette();
+  EXPECT_EQ(palette.text, "ABC") << "the text box's rule";
+  EXPECT_EQ(palette.timeFormat.expression, timePresets()[1].expression);
+  EXPECT_EQ(palette.timeFormat.presetControl, kCtlPreset2);
+  EXPECT_EQ(palette.dateFormat.presetControl, kOwnFormatControl);
+  EXPECT_EQ(palette.numbering.numberingTemplate(), "NN") << "a hand-written pair stays";
+  EXPECT_EQ(palette.numbering.numberingExpression(), "n1+n8");
+  const PaletteValues values = palette.values();
+  EXPECT_EQ(values.textBox, "ABC");
+  EXPECT_EQ(values.dateFormat, "y3+y4");
+  EXPECT_EQ(values.numberingExpression, "n1+n8");
+
+  session->palette().timeFormat = {std::string(timePresets()[0].expression), kOwnFormatControl};
+  EXPECT_TRUE(session->close());
+  const std::string settings = readFile(settingsPath);
+  for (const std::string& line : std::vector<std::string>{
+           "Number=NN\n", "Number format=n1+n8\n", "Text=ABC\n", "Date format=y3+y4\n",
+           "Clock format=" + std::string(timePresets()[0].expression) + "\n"})
+    EXPECT_NE(settings.find(line), std::string::npos) << line << " in\n" << settings;
 }
 
 TEST_F(SessionTest, HistoriesLastAcrossNavigationUntilOpenOrAReset) {

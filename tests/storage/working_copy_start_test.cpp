@@ -87,7 +87,6 @@ TEST_F(WorkingCopyStartTest, FirstStartCreatesFoldersAndTheEmptySet) {
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_EQ(readFile(settingsPath), "FTDI USB=1\n");
   EXPECT_EQ(settings.numbering.numberingTemplate(), "NNNNNN");
-  EXPECT_EQ(set.numberingTemplate(), "NNNNNN");
 }
 
 TEST_F(WorkingCopyStartTest, StoredImprintIsLoadedWhenItsSectionExists) {
@@ -98,7 +97,7 @@ TEST_F(WorkingCopyStartTest, StoredImprintIsLoadedWhenItsSectionExists) {
   EXPECT_TRUE(start());
   EXPECT_EQ(set.caption(), "Abdruck  28");
   EXPECT_EQ(set.encodeLine(Line::A), "#4#162#\"DREI\"");
-  EXPECT_EQ(set.numberingTemplate(), "NNN");
+  EXPECT_EQ(settings.numbering.numberingTemplate(), "NNN");
   EXPECT_EQ(settings.text, "ABC");
   EXPECT_EQ(settings.exportPath, "/data/set.pce");
   EXPECT_EQ(settings.clockFormat.presetControl, kOwnFormatControl);

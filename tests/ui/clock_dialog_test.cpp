@@ -26,16 +26,16 @@ const QColor kRed(255, 50, 50);
 const QColor kBlue(50, 50, 255);
 
 QString statusText(const QDialog& dialog) {
-  return control<QLabel>(dialog, 1174)->text();
+  return control<QLabel>(dialog, kCtlFormatStatus)->text();
 }
 
 QColor statusColour(const QDialog& dialog) {
-  return control<QLabel>(dialog, 1174)->palette().color(QPalette::WindowText);
+  return control<QLabel>(dialog, kCtlFormatStatus)->palette().color(QPalette::WindowText);
 }
 
 void typeOwnFormat(const QDialog& dialog, const QString& text) {
-  test::clickControl(dialog, 1125);
-  test::typeText(control<QLineEdit>(dialog, 1126), text);
+  test::clickControl(dialog, kOwnFormatControl);
+  test::typeText(control<QLineEdit>(dialog, kCtlOwnFormatBox), text);
 }
 
 // Counts the paint events a widget receives.
@@ -58,11 +58,13 @@ class ClockDialogTest : public test::GermanModuleTest {
   void layoutComesFromTheModule() {
     CClockDlg dialog(module());
     QCOMPARE(dialog.size(), QSize(315, 228));
-    QCOMPARE(control<QRadioButton>(dialog, 1123)->text(), QStringLiteral("hh:mm"));
-    QCOMPARE(control<QRadioButton>(dialog, 1124)->text(), QStringLiteral("xmhh:mm "));
-    QCOMPARE(control<QRadioButton>(dialog, 1125)->text(), QStringLiteral("Eigenes Format"));
-    QCOMPARE(control<QPushButton>(dialog, 1259)->text(), QStringLiteral("&Hilfe"));
-    QCOMPARE(control<QLabel>(dialog, 9901)->text(), QStringLiteral("Bsp. h1+h2+\".\"+m1+m2"));
+    QCOMPARE(control<QRadioButton>(dialog, kCtlPreset1)->text(), QStringLiteral("hh:mm"));
+    QCOMPARE(control<QRadioButton>(dialog, kCtlPreset2)->text(), QStringLiteral("xmhh:mm "));
+    QCOMPARE(control<QRadioButton>(dialog, kOwnFormatControl)->text(),
+             QStringLiteral("Eigenes Format"));
+    QCOMPARE(control<QPushButton>(dialog, kCtlTimeHelp)->text(), QStringLiteral("&Hilfe"));
+    QCOMPARE(control<QLabel>(dialog, kCtlFormatExample)->text(),
+             QStringLiteral("Bsp. h1+h2+\".\"+m1+m2"));
   }
 
   void opensWithTheTitleAndTheFirstPreset() {
@@ -70,13 +72,13 @@ class ClockDialogTest : public test::GermanModuleTest {
     dialog.setTitle(module().text(kStrTitleTime));
     whenOpen(dialog, [&] {
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Eigenschaften Uhrzeit"));
-      QVERIFY(control<QRadioButton>(dialog, 1123)->isChecked());
-      QVERIFY(!control<QLineEdit>(dialog, 1126)->isEnabled());
-      QVERIFY(control<QLineEdit>(dialog, 1126)->text().isEmpty());
+      QVERIFY(control<QRadioButton>(dialog, kCtlPreset1)->isChecked());
+      QVERIFY(!control<QLineEdit>(dialog, kCtlOwnFormatBox)->isEnabled());
+      QVERIFY(control<QLineEdit>(dialog, kCtlOwnFormatBox)->text().isEmpty());
     });
     dialog.runModal();
-    QCOMPARE(dialog.choice(), 1123);
-    QCOMPARE(dialog.currentFormat(), kPreset1);
+    QCOMPARE(dialog.format().presetControl, kCtlPreset1);
+    QCOMPARE(dialog.format().expression, kPreset1);
   }
 
   void ownFormatVerdicts_data() {
@@ -88,19 +90,19 @@ class ClockDialogTest : public test::GermanModuleTest {
 
     const QString preset1 = QString::fromStdString(kPreset1);
     QTest::newRow("a preset's text is still an own format")
-        << preset1 << QString() << kBlue << 1125 << preset1;
+        << preset1 << QString() << kBlue << kOwnFormatControl << preset1;
     QTest::newRow("wrong rest, red") << "h1+h3"
-                                     << "3 - ist falsch!" << kRed << 1123 << preset1;
+                                     << "3 - ist falsch!" << kRed << kCtlPreset1 << preset1;
     QTest::newRow("incomplete, blue")
-        << "h1+h" << QStringLiteral("unvollständig") << kBlue << 1123 << preset1;
+        << "h1+h" << QStringLiteral("unvollständig") << kBlue << kCtlPreset1 << preset1;
     QTest::newRow("rest cut to five") << "+h1+h2"
-                                      << "+h1+h - ist falsch!" << kRed << 1123 << preset1;
+                                      << "+h1+h - ist falsch!" << kRed << kCtlPreset1 << preset1;
     QTest::newRow("euro sign in a literal") << QStringLiteral("h1+h2+\"€\"") << QString() << kBlue
-                                            << 1125 << QStringLiteral("h1+h2+\"€\"");
+                                            << kOwnFormatControl << QStringLiteral("h1+h2+\"€\"");
     // On the way, "h1+h2" was accepted; the format stays at that.
     QTest::newRow("character without Windows-1252 form")
-        << QStringLiteral("h1+h2+\"→\"") << QStringLiteral("→\" - ist falsch!") << kRed << 1125
-        << QStringLiteral("h1+h2");
+        << QStringLiteral("h1+h2+\"→\"") << QStringLiteral("→\" - ist falsch!") << kRed
+        << kOwnFormatControl << QStringLiteral("h1+h2");
   }
 
   // OK keeps the last accepted format, whatever the box holds.
@@ -115,12 +117,12 @@ class ClockDialogTest : public test::GermanModuleTest {
       typeOwnFormat(dialog, typed);
       QCOMPARE(statusText(dialog), status);
       if (!status.isEmpty()) QCOMPARE(statusColour(dialog), colour);
-      QVERIFY(control<QRadioButton>(dialog, 1125)->isChecked());
-      test::clickControl(dialog, 1);
+      QVERIFY(control<QRadioButton>(dialog, kOwnFormatControl)->isChecked());
+      test::clickControl(dialog, kCtlOk);
     });
     QCOMPARE(dialog.runModal(), int(QDialog::Accepted));
-    QCOMPARE(dialog.choice(), choice);
-    QCOMPARE(QString::fromUtf8(cp1252ToUtf8(dialog.currentFormat()).c_str()), format);
+    QCOMPARE(dialog.format().presetControl, choice);
+    QCOMPARE(QString::fromUtf8(cp1252ToUtf8(dialog.format().expression).c_str()), format);
   }
 
   // The status line is drawn while the user types, not when typing pauses.
@@ -128,9 +130,9 @@ class ClockDialogTest : public test::GermanModuleTest {
     CClockDlg dialog(module());
     whenOpen(dialog, [&] {
       QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-      test::clickControl(dialog, 1125);
-      QLineEdit* box = control<QLineEdit>(dialog, 1126);
-      const PaintCounter paints(control<QLabel>(dialog, 1174));
+      test::clickControl(dialog, kOwnFormatControl);
+      QLineEdit* box = control<QLineEdit>(dialog, kCtlOwnFormatBox);
+      const PaintCounter paints(control<QLabel>(dialog, kCtlFormatStatus));
       for (const char key : std::string("h1+h3")) {
         const int before = paints.count;
         QTest::keyClick(box, key);
@@ -144,52 +146,52 @@ class ClockDialogTest : public test::GermanModuleTest {
     CClockDlg dialog(module());
     whenOpen(dialog, [&] {
       typeOwnFormat(dialog, QString::fromStdString(kPreset1));
-      test::clickControl(dialog, 1);
+      test::clickControl(dialog, kCtlOk);
     });
     dialog.runModal();
     whenOpen(dialog, [&] {
-      QVERIFY(control<QRadioButton>(dialog, 1125)->isChecked());
-      QLineEdit* box = control<QLineEdit>(dialog, 1126);
+      QVERIFY(control<QRadioButton>(dialog, kOwnFormatControl)->isChecked());
+      QLineEdit* box = control<QLineEdit>(dialog, kCtlOwnFormatBox);
       QVERIFY(box->isEnabled());
       QCOMPARE(box->text(), QString::fromStdString(kPreset1));
       QVERIFY(statusText(dialog).isEmpty());
     });
     dialog.runModal();
-    QCOMPARE(dialog.choice(), 1125);
+    QCOMPARE(dialog.format().presetControl, kOwnFormatControl);
   }
 
   void emptyingTheBoxReturnsToTheChoiceOfTheOpening() {
     CClockDlg dialog(module());
     whenOpen(dialog, [&] {
       typeOwnFormat(dialog, QString::fromStdString(kOwn));
-      QCOMPARE(dialog.choice(), 1125);
+      QCOMPARE(dialog.format().presetControl, kOwnFormatControl);
       // At once: deleting key by key would pass accepted shorter formats.
-      QLineEdit* box = control<QLineEdit>(dialog, 1126);
+      QLineEdit* box = control<QLineEdit>(dialog, kCtlOwnFormatBox);
       QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
       QTest::keyClick(box, Qt::Key_Delete);
       QVERIFY(box->text().isEmpty());
       QVERIFY(statusText(dialog).isEmpty());
-      test::clickControl(dialog, 1);
+      test::clickControl(dialog, kCtlOk);
     });
     dialog.runModal();
-    QCOMPARE(dialog.choice(), 1123);
-    QCOMPARE(dialog.currentFormat(), kOwn);
+    QCOMPARE(dialog.format().presetControl, kCtlPreset1);
+    QCOMPARE(dialog.format().expression, kOwn);
   }
 
   void choosingAPresetEmptiesAndLocksTheBox() {
     CClockDlg dialog(module());
     whenOpen(dialog, [&] {
       typeOwnFormat(dialog, QStringLiteral("h1+h3"));
-      test::clickControl(dialog, 1124);
-      QLineEdit* box = control<QLineEdit>(dialog, 1126);
+      test::clickControl(dialog, kCtlPreset2);
+      QLineEdit* box = control<QLineEdit>(dialog, kCtlOwnFormatBox);
       QVERIFY(!box->isEnabled());
       QVERIFY(box->text().isEmpty());
       QVERIFY(statusText(dialog).isEmpty());
-      test::clickControl(dialog, 1);
+      test::clickControl(dialog, kCtlOk);
     });
     dialog.runModal();
-    QCOMPARE(dialog.choice(), 1124);
-    QCOMPARE(dialog.currentFormat(), kPreset2);
+    QCOMPARE(dialog.format().presetControl, kCtlPreset2);
+    QCOMPARE(dialog.format().expression, kPreset2);
   }
 
   void cancelRestoresTheOpening_data() {
@@ -203,50 +205,43 @@ class ClockDialogTest : public test::GermanModuleTest {
     QFETCH(int, way);
     CClockDlg dialog(module());
     whenOpen(dialog, [&] {
-      test::clickControl(dialog, 1124);
-      QCOMPARE(dialog.choice(), 1124);
-      if (way == 0) test::clickControl(dialog, 2);
+      test::clickControl(dialog, kCtlPreset2);
+      QCOMPARE(dialog.format().presetControl, kCtlPreset2);
+      if (way == 0) test::clickControl(dialog, kCtlCancel);
       if (way == 1) QTest::keyClick(&dialog, Qt::Key_Escape);
       if (way == 2) dialog.close();
       QVERIFY(!dialog.isVisible());
     });
     QCOMPARE(dialog.runModal(), int(QDialog::Rejected));
-    QCOMPARE(dialog.choice(), 1123);
-    QCOMPARE(dialog.currentFormat(), kPreset1);
+    QCOMPARE(dialog.format().presetControl, kCtlPreset1);
+    QCOMPARE(dialog.format().expression, kPreset1);
   }
 
-  void storedFormatsOpenWithTheirChoice_data() {
+  void formatsHandedInOpenWithTheirChoice_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("checked");
     QTest::addColumn<QString>("boxText");
-    QTest::newRow("own format") << QString::fromStdString(kOwn) << 1125
+    QTest::newRow("own format") << QString::fromStdString(kOwn) << kOwnFormatControl
                                 << QString::fromStdString(kOwn);
-    QTest::newRow("second preset") << QString::fromStdString(kPreset2) << 1124 << QString();
+    QTest::newRow("second preset") << QString::fromStdString(kPreset2) << kCtlPreset2 << QString();
   }
 
-  void storedFormatsOpenWithTheirChoice() {
+  void formatsHandedInOpenWithTheirChoice() {
     QFETCH(QString, stored);
     QFETCH(int, checked);
     QFETCH(QString, boxText);
     CClockDlg dialog(module());
-    dialog.applyStoredFormat(stored.toStdString());
-    QCOMPARE(dialog.choice(), checked);
+    dialog.setFormat(FormatSetting::fromExpression(stored.toStdString(), timePresets()));
+    QCOMPARE(dialog.format().presetControl, checked);
     whenOpen(dialog, [&] {
       QVERIFY(control<QRadioButton>(dialog, checked)->isChecked());
-      QCOMPARE(control<QLineEdit>(dialog, 1126)->isEnabled(), checked == 1125);
-      QCOMPARE(control<QLineEdit>(dialog, 1126)->text(), boxText);
+      QCOMPARE(control<QLineEdit>(dialog, kCtlOwnFormatBox)->isEnabled(),
+               checked == kOwnFormatControl);
+      QCOMPARE(control<QLineEdit>(dialog, kCtlOwnFormatBox)->text(), boxText);
       QVERIFY(statusText(dialog).isEmpty());
     });
     dialog.runModal();
-    QCOMPARE(dialog.currentFormat(), stored.toStdString());
-  }
-
-  void resetGoesBackToTheFirstPreset() {
-    CClockDlg dialog(module());
-    dialog.applyStoredFormat(kOwn);
-    dialog.resetToDefault();
-    QCOMPARE(dialog.choice(), 1123);
-    QCOMPARE(dialog.currentFormat(), kPreset1);
+    QCOMPARE(dialog.format().expression, stored.toStdString());
   }
 };
 

@@ -21,9 +21,15 @@ using test::control;
 using test::whenOpen;
 
 const std::vector<std::pair<int, QString>> kChoices = {
-    {1123, "TT.MM.JJJJ"},   {1124, "JJJJ-MM-TT"}, {1138, "TT.MMMM JJJJ "},
-    {1139, "MMMM TT JJJJ"}, {1140, "TT.MM.JJ"},   {1141, "JJ-MM-TT"},
-    {1142, "TT.MMMM JJ "},  {1143, "MMMM TT JJ"}, {1125, "Eigenes Format"},
+    {kCtlPreset1, "TT.MM.JJJJ"},
+    {kCtlPreset2, "JJJJ-MM-TT"},
+    {kCtlPreset3, "TT.MMMM JJJJ "},
+    {kCtlPreset4, "MMMM TT JJJJ"},
+    {kCtlPreset5, "TT.MM.JJ"},
+    {kCtlPreset6, "JJ-MM-TT"},
+    {kCtlPreset7, "TT.MMMM JJ "},
+    {kCtlPreset8, "MMMM TT JJ"},
+    {kOwnFormatControl, "Eigenes Format"},
 };
 
 std::vector<int> checkedChoices(const QDialog& dialog) {
@@ -48,32 +54,34 @@ class DateDialogTest : public test::GermanModuleTest {
       QVERIFY(button->y() > previousTop);
       previousTop = button->y();
     }
-    QCOMPARE(control<QLabel>(dialog, 9901)->text(),
+    QCOMPARE(control<QLabel>(dialog, kCtlFormatExample)->text(),
              QStringLiteral("Bsp. d1+d2+\"/\"+mo1+mo2+\"/\"+y1+y2+y3+y4"));
   }
 
   void exactlyOneChoiceStaysChecked() {
     CDateDlg dialog(module());
     whenOpen(dialog, [&] {
-      QCOMPARE(checkedChoices(dialog), std::vector<int>{1123});
-      for (const int number : {1139, 1125, 1141, 1125, 1143}) {
+      QCOMPARE(checkedChoices(dialog), std::vector<int>{kCtlPreset1});
+      for (const int number :
+           {kCtlPreset4, kOwnFormatControl, kCtlPreset6, kOwnFormatControl, kCtlPreset8}) {
         test::clickControl(dialog, number);
         QCOMPARE(checkedChoices(dialog), std::vector<int>{number});
       }
-      test::clickControl(dialog, 1);
+      test::clickControl(dialog, kCtlOk);
     });
     dialog.runModal();
-    QCOMPARE(dialog.choice(), 1143);
+    QCOMPARE(dialog.format().presetControl, kCtlPreset8);
   }
 
   void ownDateFormatIsCheckedAsADate_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("status");
     QTest::addColumn<int>("choice");
-    QTest::newRow("trailing join after a group") << "d1+d2+" << QString() << 1125;
-    QTest::newRow("year group unfinished") << "y1+y2" << QStringLiteral("unvollständig") << 1123;
+    QTest::newRow("trailing join after a group") << "d1+d2+" << QString() << kOwnFormatControl;
+    QTest::newRow("year group unfinished")
+        << "y1+y2" << QStringLiteral("unvollständig") << kCtlPreset1;
     QTest::newRow("time token") << "h1+h2"
-                                << "h1+h2 - ist falsch!" << 1123;
+                                << "h1+h2 - ist falsch!" << kCtlPreset1;
   }
 
   void ownDateFormatIsCheckedAsADate() {
@@ -82,13 +90,13 @@ class DateDialogTest : public test::GermanModuleTest {
     QFETCH(int, choice);
     CDateDlg dialog(module());
     whenOpen(dialog, [&] {
-      test::clickControl(dialog, 1125);
-      test::typeText(control<QLineEdit>(dialog, 1126), typed);
-      QCOMPARE(control<QLabel>(dialog, 1174)->text(), status);
-      test::clickControl(dialog, 1);
+      test::clickControl(dialog, kOwnFormatControl);
+      test::typeText(control<QLineEdit>(dialog, kCtlOwnFormatBox), typed);
+      QCOMPARE(control<QLabel>(dialog, kCtlFormatStatus)->text(), status);
+      test::clickControl(dialog, kCtlOk);
     });
     dialog.runModal();
-    QCOMPARE(dialog.choice(), choice);
+    QCOMPARE(dialog.format().presetControl, choice);
   }
 
   // Date 1 and date 2 share one dialog; only the title tells them apart.
@@ -97,18 +105,18 @@ class DateDialogTest : public test::GermanModuleTest {
     dialog.setTitle(module().text(kStrTitleDate2));
     whenOpen(dialog, [&] {
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Eigenschaften Datum 2"));
-      test::clickControl(dialog, 1140);
-      test::clickControl(dialog, 1);
+      test::clickControl(dialog, kCtlPreset5);
+      test::clickControl(dialog, kCtlOk);
     });
     dialog.runModal();
     dialog.setTitle(module().text(kStrTitleDate1));
     whenOpen(dialog, [&] {
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Eigenschaften Datum 1"));
-      QCOMPARE(checkedChoices(dialog), std::vector<int>{1140});
-      test::clickControl(dialog, 1);
+      QCOMPARE(checkedChoices(dialog), std::vector<int>{kCtlPreset5});
+      test::clickControl(dialog, kCtlOk);
     });
     dialog.runModal();
-    QCOMPARE(dialog.currentFormat(), std::string("d1+d2+\".\"+mo1+mo2+\".\"+y3+y4"));
+    QCOMPARE(dialog.format().expression, std::string("d1+d2+\".\"+mo1+mo2+\".\"+y3+y4"));
   }
 };
 

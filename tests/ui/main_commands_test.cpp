@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
+#include <functional>
 
 #include "window_fixture.h"
 
@@ -152,6 +156,41 @@ TEST_F(MainCommandsTest, DoubleClickOnTheTextSourceEmptiesTheTextBox) {
   QTest::mouseDClick(&grid(), Qt::LeftButton, Qt::NoModifier, centre(kCtlTextSource));
   EXPECT_EQ(title, QStringLiteral("Erlaubte Zeichen Text"));
   EXPECT_EQ(grid().textBox()->text(), QString());
+}
+
+// A property dialog shows the palette's format and hands its choice back to
+// it; the next element made from the source takes the new format.
+TEST_F(MainCommandsTest, PropertyDialogsChangeThePalette) {
+  const auto whenOpen = [](const std::function<void(QWidget&)>& act) {
+    QTimer::singleShot(0, [act] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      act(*dialog);
+    });
+  };
+  const auto child = [](QWidget& dialog, int control) {
+    return dialog.findChild<QWidget*>(QString::number(control));
+  };
+  // A length takes effect when selected; Cancel does not take it back.
+  whenOpen([&](QWidget& dialog) {
+    qobject_cast<QComboBox*>(child(dialog, kCtlNumberingLengths))->setCurrentIndex(1);
+    qobject_cast<QPushButton*>(child(dialog, kCtlCancel))->click();
+  });
+  QTest::mouseDClick(&grid(), Qt::LeftButton, Qt::NoModifier, centre(kCtlNumberingSource));
+  EXPECT_EQ(window().palette().numbering.numberingExpression(), "n7+n8");
+  EXPECT_EQ(window().palette().numbering.numberingTemplate(), "NN");
+
+  whenOpen([&](QWidget& dialog) {
+    qobject_cast<QRadioButton*>(child(dialog, kCtlPreset2))->click();
+    qobject_cast<QPushButton*>(child(dialog, kCtlOk))->click();
+  });
+  QTest::mouseDClick(&grid(), Qt::LeftButton, Qt::NoModifier, centre(kCtlTimeSource));
+  EXPECT_EQ(window().palette().timeFormat.presetControl, kCtlPreset2);
+
+  drag(kCtlNumberingSource, slotControl(Line::B, 1));
+  drag(kCtlTimeSource, slotControl(Line::A, 1));
+  EXPECT_EQ(set().at({Line::B, 1}).expression, "n7+n8");
+  EXPECT_EQ(set().at({Line::A, 1}).expression, timePresets()[1].expression);
 }
 
 }  // namespace

@@ -32,19 +32,21 @@ class NumberingDialogTest : public test::GermanModuleTest {
     QCOMPARE(list->count(), 8);
     for (int index = 0; index < 8; ++index)
       QCOMPARE(list->itemText(index), QString::number(index + 1));
-    QCOMPARE(control<QLabel>(dialog, 9901)->text(), QStringLiteral("Länge"));
+    QCOMPARE(control<QLabel>(dialog, kCtlNumberingLengthCaption)->text(), QStringLiteral("Länge"));
   }
 
   void opensAtTheCurrentLength() {
     CNumDlg dialog(module());
     dialog.setTitle(module().text(kStrTitleNumbering));
-    dialog.applyNumberingFormat("NNN", "n6+n7+n8");
+    NumberingFormat format;
+    format.applyNumberingFormat("NNN", "n6+n7+n8");
+    dialog.setFormat(format);
     whenOpen(dialog, [&] {
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Eigenschaften Numeroteur"));
       QCOMPARE(lengthList(dialog)->currentText(), QStringLiteral("3"));
     });
     dialog.runModal();
-    QCOMPARE(dialog.numberingExpression(), std::string("n6+n7+n8"));
+    QCOMPARE(dialog.format().numberingExpression(), std::string("n6+n7+n8"));
   }
 
   // From the default six digits two steps up is "4"; Cancel keeps it.
@@ -55,23 +57,25 @@ class NumberingDialogTest : public test::GermanModuleTest {
       QTest::keyClick(lengthList(dialog), Qt::Key_Up);
       QTest::keyClick(lengthList(dialog), Qt::Key_Up);
       QCOMPARE(lengthList(dialog)->currentText(), QStringLiteral("4"));
-      QCOMPARE(dialog.numberingExpression(), std::string("n5+n6+n7+n8"));
-      test::clickControl(dialog, 2);
+      QCOMPARE(dialog.format().numberingExpression(), std::string("n5+n6+n7+n8"));
+      test::clickControl(dialog, kCtlCancel);
     });
     QCOMPARE(dialog.runModal(), int(QDialog::Rejected));
-    QCOMPARE(dialog.numberingExpression(), std::string("n5+n6+n7+n8"));
-    QCOMPARE(dialog.numberingTemplate(), std::string("NNNN"));
+    QCOMPARE(dialog.format().numberingExpression(), std::string("n5+n6+n7+n8"));
+    QCOMPARE(dialog.format().numberingTemplate(), std::string("NNNN"));
   }
 
   // Showing the list must not select anything: a format from hand-edited
   // settings stays until the user picks a length.
   void openingKeepsAHandWrittenFormat() {
     CNumDlg dialog(module());
-    dialog.applyNumberingFormat("NN", "n1+n2");
-    whenOpen(dialog, [&] { test::clickControl(dialog, 1); });
+    NumberingFormat format;
+    format.applyNumberingFormat("NN", "n1+n2");
+    dialog.setFormat(format);
+    whenOpen(dialog, [&] { test::clickControl(dialog, kCtlOk); });
     QCOMPARE(dialog.runModal(), int(QDialog::Accepted));
-    QCOMPARE(dialog.numberingExpression(), std::string("n1+n2"));
-    QCOMPARE(dialog.numberingTemplate(), std::string("NN"));
+    QCOMPARE(dialog.format().numberingExpression(), std::string("n1+n2"));
+    QCOMPARE(dialog.format().numberingTemplate(), std::string("NN"));
   }
 };
 

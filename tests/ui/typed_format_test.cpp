@@ -4,7 +4,6 @@
 
 #include <QtTest>
 
-#include "model/string_ids.h"
 #include "model/string_table.h"
 #include "qt_test_registry.h"
 
@@ -52,10 +51,10 @@ class TypedFormatTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, status);
     const StringTable strings = StringTable::german();
-    FormatDialogModel model(FormatKind::Time, strings);
+    FormatDialogModel model(FormatKind::Time);
     const TypedFormat format(typed);
     model.ownFormatEdited(format.checkBytes());
-    QCOMPARE(format.statusText(model, FormatKind::Time, strings.text(kStrFormatWrong)), status);
+    QCOMPARE(format.statusText(model.statusLine(), strings), status);
   }
 };
 

@@ -224,13 +224,13 @@ TEST_F(FormatBoxTest, AnyTypingLeavesAFormatThatPassesTheStrictCheck) {
                         {&date, FormatKind::Date, "d1+d2+\"/\"+mo1+mo2+\"/\"+y3+y4"}};
   Random random(11);
   for (const Case& c : cases) {
-    ASSERT_TRUE(isAccepted(checkOwnFormat(c.dialog->currentFormat(), c.kind)));
+    ASSERT_TRUE(isAccepted(checkOwnFormat(c.dialog->format().expression, c.kind)));
     int edits = 0;
     withOwnFormatBox(*c.dialog, [&](QLineEdit* box) {
       for (; edits < 400; ++edits) {
         if (edits % 40 == 0) box->selectAll();
         randomEdit(box, random);
-        const std::string format = c.dialog->currentFormat();
+        const std::string format = c.dialog->format().expression;
         if (!isAccepted(checkOwnFormat(format, c.kind))) {
           ADD_FAILURE() << "edit " << edits << " left " << format << " from " << shown(box);
           return;
@@ -240,8 +240,8 @@ TEST_F(FormatBoxTest, AnyTypingLeavesAFormatThatPassesTheStrictCheck) {
       paste(box, ui::fromCp1252(c.ownFormat));
     });
     EXPECT_EQ(edits, 400);
-    EXPECT_EQ(c.dialog->currentFormat(), c.ownFormat);
-    EXPECT_EQ(c.dialog->choice(), kOwnFormatControl);
+    EXPECT_EQ(c.dialog->format().expression, c.ownFormat);
+    EXPECT_EQ(c.dialog->format().presetControl, kOwnFormatControl);
   }
 }
 
@@ -398,7 +398,7 @@ TEST_F(GarbageSettingsTest, StartsWithWhatTheChainReadAndDefaultsWhereItBroke) {
     ASSERT_TRUE(open());
     EXPECT_EQ(takeMessages(m_prompter), "");
     EXPECT_EQ(set().currentImprint(), c.imprint);
-    EXPECT_EQ(set().numberingTemplate(), c.numberingTemplate);
+    EXPECT_EQ(window().palette().numbering.numberingTemplate(), c.numberingTemplate);
     EXPECT_EQ(shown(textBox()), c.text);
     useAndReopen();
   }
@@ -418,7 +418,7 @@ TEST_F(GarbageSettingsTest, RandomGarbageNeverStopsTheWindow) {
     // the stamp prints.
     const std::string imprint = set().currentImprint();
     EXPECT_TRUE(imprint == "1" || imprint == "2" || imprint == "3" || imprint == "4") << imprint;
-    EXPECT_FALSE(set().numberingTemplate().empty());
+    EXPECT_FALSE(window().palette().numbering.numberingTemplate().empty());
     EXPECT_TRUE(fitsTextBox(shown(textBox()))) << shown(textBox());
     useAndReopen();
   }

@@ -59,7 +59,7 @@ TEST_F(WindowStartupTest, StoredSettingsAreRestored) {
   writeSettings(kStoredSettings);
   ASSERT_TRUE(open());
   EXPECT_EQ(set().currentImprint(), "3");
-  EXPECT_EQ(set().numberingTemplate(), "NNNN");
+  EXPECT_EQ(window().palette().numbering.numberingTemplate(), "NNNN");
   EXPECT_EQ(grid().textBox()->text(), QStringLiteral("ABC"));
   EXPECT_EQ(labelText(kCtlPreviewA), QStringLiteral(" DREI"));
   drag(kCtlNumberingSource, slotControl(Line::B, 1));
