@@ -35,8 +35,10 @@ using Identification = std::array<std::uint8_t, kIdentificationSize>;
 // The text of a reply from offset up to its first zero byte or its end.
 std::string replyText(const std::uint8_t* reply, std::size_t size, std::size_t offset);
 
-// The leading decimal number of the firmware text ("1.5" -> 1.5); 0 when the
-// text does not start with one. Read the same way whatever the locale.
+// The firmware text read as a C number parse reads a decimal number: blanks
+// skipped, a sign, digits with a point, an exponent ("1.5" -> 1.5,
+// " 1.4b" -> 1.4); 0 when the text does not start with one. The same
+// whatever the locale.
 double firmwareVersion(const Identification& identification);
 
 bool needsPreparation(const Identification& identification);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 #include <string>
 
 namespace k36 {
@@ -28,7 +29,7 @@ TEST(DeviceQuery, ReplyTextEndsAtTheFirstZeroOrTheEnd) {
   EXPECT_EQ(replyText(full, sizeof full, 6), "");
 }
 
-TEST(DeviceQuery, FirmwareVersionIsTheLeadingDecimalNumber) {
+TEST(DeviceQuery, FirmwareVersionIsReadAsACNumberParseReadsIt) {
   struct Case {
     std::string field;
     double version;
@@ -48,6 +49,29 @@ TEST(DeviceQuery, FirmwareVersionIsTheLeadingDecimalNumber) {
                    4),
        1.5, true},
       {".5", 0.5, false},
+      {" 1.4", 1.4, true},
+      {"   1.5", 1.5, true},
+      {"\t\n\v\f\r 1.4", 1.4, true},
+      {"+1.5", 1.5, true},
+      {"-1.5", -1.5, false},
+      {" -2", -2.0, false},
+      {"1.", 1.0, false},
+      {"1.4.2", 1.4, true},
+      {"1,5", 1.0, false},
+      {"14e-1", 1.4, true},
+      {"1.5E+1", 15.0, true},
+      {"1e", 1.0, false},
+      {"1e+", 1.0, false},
+      {"9e999", std::numeric_limits<double>::infinity(), true},
+      {"1e-999", 0.0, false},
+      {".", 0.0, false},
+      {"+", 0.0, false},
+      {"+.", 0.0, false},
+      {"- 1.5", 0.0, false},
+      {"0x1A", 0.0, false},
+      {"inf", 0.0, false},
+      {"nan", 0.0, false},
+      {"    ", 0.0, false},
   };
   // A locale with a decimal comma must not change how the stamp's text reads.
   const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");

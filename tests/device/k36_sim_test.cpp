@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -88,6 +90,20 @@ TEST(K36Sim, ParsesItsCommandLine) {
   EXPECT_EQ(options.hangUpAfter, std::optional<std::size_t>(100));
   EXPECT_EQ(options.saveImage, "/tmp/x.img");
 
+  SimOptions faults;
+  ASSERT_TRUE(parseSimOptions({"--stray", "3", "--slow-id", "900", "--slow-bootware", "800",
+                               "--slow-prepare", "4000", "--xoff-storm", "12", "--storm-hold",
+                               "25", "--hangup-in-answer", "0"},
+                              faults, error))
+      << error;
+  EXPECT_EQ(faults.strayBytes, 3u);
+  EXPECT_EQ(faults.slowIdentification.count(), 900);
+  EXPECT_EQ(faults.slowBootware.count(), 800);
+  EXPECT_EQ(faults.slowPreparation.count(), 4000);
+  EXPECT_EQ(faults.xoffStorm, 12u);
+  EXPECT_EQ(faults.stormHold.count(), 25);
+  EXPECT_EQ(faults.hangUpInAnswer, std::optional<std::size_t>(0));
+
   struct Case {
     std::vector<std::string> arguments;
     std::string error;
@@ -102,6 +118,12 @@ TEST(K36Sim, ParsesItsCommandLine) {
       {{"--hangup-after", "0"}, "--hangup-after wants a positive count of telegram bytes"},
       {{"--hangup-after", "-3"}, "--hangup-after wants a positive count of telegram bytes"},
       {{"--save-image", ""}, "--save-image wants a file name"},
+      {{"--stray", "0"}, "--stray wants a positive count of bytes"},
+      {{"--slow-id", "1s"}, "--slow-id wants a positive time in milliseconds"},
+      {{"--slow-prepare", "0"}, "--slow-prepare wants a positive time in milliseconds"},
+      {{"--xoff-storm", "-1"}, "--xoff-storm wants a positive count of pulses"},
+      {{"--storm-hold", ""}, "--storm-hold wants a positive time in milliseconds"},
+      {{"--hangup-in-answer", "x"}, "--hangup-in-answer wants a count of answer bytes"},
   };
   for (const Case& c : refused) {
     SimOptions ignored;
@@ -143,6 +165,84 @@ TEST(K36Sim, ATelegramCutShortIsRefusedAndTheNextQueryAnswered) {
   EXPECT_EQ(seen.telegramsRefused, 1);
   EXPECT_EQ(seen.lastRefusal, "incomplete telegram");
   EXPECT_EQ(seen.identifications, 1);
+}
+
+TEST(K36Sim, StrayBytesComeBeforeEveryAnswer) {
+  const Bytes noise = strayBytes(500);
+  EXPECT_EQ(std::count(noise.begin(), noise.end(), 0x11), 0);
+  EXPECT_EQ(std::count(noise.begin(), noise.end(), 0x13), 0);
+
+  SimOptions options;
+  options.strayBytes = 5;
+  Stamp stamp(options);
+  const Bytes stray = strayBytes(5);
+  struct Case {
+    const Bytes& command;
+    Bytes answer;
+  };
+  const Case cases[] = {{test::kIdentify, identificationReply(options)},
+                        {test::kAskBootware, bootwareReply(options)}};
+  for (const Case& c : cases) {
+    Bytes expected = stray;
+    expected.insert(expected.end(), c.answer.begin(), c.answer.end());
+    EXPECT_EQ(exchange(stamp.port, c.command, expected.size()), expected);
+  }
+}
+
+// The answer cannot come sooner than its delay, and comes whole.
+TEST(K36Sim, SlowAnswerWaitsItsDelay) {
+  SimOptions options;
+  options.slowBootware = std::chrono::milliseconds(300);
+  Stamp stamp(options);
+  EXPECT_EQ(exchange(stamp.port, test::kIdentify, 14).size(), 14u);
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(exchange(stamp.port, test::kAskBootware, 6), bootwareReply(options));
+  EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(300));
+}
+
+// The line goes dead inside the answer that would go past the count; the
+// answers before it come whole.
+TEST(K36Sim, HangUpInAnswerEndsTheLineInsideTheAnswer) {
+  struct Case {
+    std::size_t answerBytes;
+    std::size_t identification;  // what the identification brings
+  };
+  const Case cases[] = {{0, 0}, {9, 0}, {14, 14}, {19, 14}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answerBytes);
+    SimOptions options;
+    options.hangUpInAnswer = c.answerBytes;
+    Stamp stamp(options);
+    // The question may already meet a dead line: its write is not judged.
+    std::uint8_t reply[14];
+    static_cast<void>(writeBytes(stamp.port, test::kIdentify.data(), 2));
+    EXPECT_EQ(readBytes(stamp.port, reply, 14), c.identification);
+    if (c.identification == 14) {
+      static_cast<void>(writeBytes(stamp.port, test::kAskBootware.data(), 2));
+      EXPECT_EQ(readBytes(stamp.port, reply, 6), 0u);
+    }
+    EXPECT_EQ(stamp.port.lastError().kind, platform::SerialErrorKind::HungUp);
+    EXPECT_TRUE(stamp.waitFor([](const SimCounts& seen) { return seen.hungUp; }));
+  }
+}
+
+// A storm starts with the program's first byte, ends with Xon, and the
+// telegram written into it gets through.
+TEST(K36Sim, XoffStormEndsAndTheTelegramGetsThrough) {
+  SimOptions options;
+  options.xoffStorm = 6;
+  options.stormHold = std::chrono::milliseconds(15);
+  Stamp stamp(options);
+  EXPECT_EQ(exchange(stamp.port, test::kIdentify, 14).size(), 14u);
+  const RawImage image = test::patternImage();
+  ASSERT_TRUE(test::sendTelegram(stamp.port, test::telegramOf(image)))
+      << serialErrorText(stamp.port.lastError());
+  ASSERT_TRUE(stamp.waitFor([](const SimCounts& seen) {
+    return seen.telegramsAccepted == 1 && seen.stormPulses == 6;
+  }));
+  EXPECT_EQ(stamp.sim.report().snapshot().lastImage, test::carriedPart(image));
+  EXPECT_EQ(exchange(stamp.port, test::kIdentify, 14).size(), 14u);
+  EXPECT_EQ(writeBytes(stamp.port, test::kIdentify.data(), 2), 1) << "output runs after the storm";
 }
 
 // The k36-sim program as a child process, its output on a pipe.

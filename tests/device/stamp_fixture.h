@@ -52,15 +52,10 @@ inline Bytes exchange(SerialPort& port, const Bytes& command, std::size_t replyS
   return reply;
 }
 
-// Writes the telegram in the transfer's eight pieces; whether all went out.
+// Writes the telegram in one piece; whether it went out. The stamp judges a
+// telegram however the program cuts it.
 inline bool sendTelegram(SerialPort& port, const Telegram& telegram) {
-  static constexpr std::size_t kPieces[] = {9, 300, 300, 300, 300, 300, 120, 2};
-  std::size_t offset = 0;
-  for (const std::size_t piece : kPieces) {
-    if (writeBytes(port, telegram.data() + offset, piece) != 1) return false;
-    offset += piece;
-  }
-  return true;
+  return writeBytes(port, telegram.data(), telegram.size()) == 1;
 }
 
 // A raw image whose every byte differs from its neighbours, with the part the

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "device/hex_bytes.h"
 #include "device/stamp_fixture.h"
 #include "model/string_ids.h"
 #include "model/string_table.h"
@@ -114,6 +115,32 @@ TEST_F(TransferTest, SendsTheWorkingCopyWithPreparationFromFirmware14On) {
     EXPECT_TRUE(prompter.messages.empty());
     EXPECT_EQ(transferFailureText(TransferResult::Sent, strings), "");
   }
+}
+
+// What reaches the stamp, write by write: after each report of progress the
+// stamp takes everything written so far, so each step it sees is one write.
+TEST_F(TransferTest, TelegramReachesTheStampInEightWritesEndingWithEtxAndTheCheckByte) {
+  SimulatorThread stamp(firmware("1.3"));
+  ASSERT_TRUE(stamp.ready()) << stamp.error();
+  answeredOn(stamp);
+  const std::size_t before = stamp.catchUp().bytesReceived;
+  std::size_t taken = 0;
+  std::vector<std::size_t> writes;
+  const TransferResult result = transfer.run([&](int) {
+    const std::size_t now = stamp.catchUp().bytesReceived - before;
+    if (now > taken) writes.push_back(now - taken);
+    taken = now;
+  });
+  ASSERT_EQ(result, TransferResult::Sent) << transfer.lastError();
+  EXPECT_EQ(writes, (std::vector<std::size_t>{9, 300, 300, 300, 300, 300, 120, 2}));
+
+  ASSERT_TRUE(waitFor(stamp, [](const SimCounts& seen) { return seen.telegramsAccepted == 1; }));
+  const Telegram telegram = stamp.report().snapshot().lastTelegram;
+  EXPECT_EQ(test::hexBytes(telegram, 0, 9), "02 41 32 30 30 31 36 32 30");  // STX "A2" "001620"
+  std::uint8_t check = 0;
+  for (std::size_t i = 1; i < 1630; ++i) check ^= telegram[i];
+  EXPECT_EQ(telegram[1629], 0x03);  // ETX
+  EXPECT_EQ(telegram[1630], check);
 }
 
 // A failure on the line ends with "Fehler", progress back at 0, and no

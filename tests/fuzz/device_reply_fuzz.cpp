@@ -29,7 +29,7 @@ void checkFirmware(const std::uint8_t* data, std::size_t size) {
   k36::Identification identification{};
   std::copy(data, data + std::min(size, identification.size()), identification.begin());
   const double version = k36::firmwareVersion(identification);
-  require(std::isfinite(version) && version >= 0.0, "a firmware version is a plain number");
+  require(!std::isnan(version), "a firmware version is a number");
   require(k36::needsPreparation(identification) == (version >= k36::kPreparationFirmware),
           "the preparation follows the version");
 }

@@ -16,7 +16,9 @@ bool startsOver(std::size_t offset, std::uint8_t byte) {
 }  // namespace
 
 DeviceProtocol::DeviceProtocol(SimOptions options, Listener listener)
-    : m_options(std::move(options)), m_listener(std::move(listener)) {}
+    : m_options(std::move(options)),
+      m_listener(std::move(listener)),
+      m_answerBytesLeft(m_options.hangUpInAnswer) {}
 
 bool DeviceProtocol::receive(std::uint8_t byte, Bytes& reply) {
   if (m_state == State::Telegram) return telegramByte(byte, reply);
@@ -29,8 +31,9 @@ bool DeviceProtocol::receive(std::uint8_t byte, Bytes& reply) {
   }
   if (m_state == State::Command) {
     m_state = State::Idle;
-    command(byte, reply);
-  } else if (byte == kEsc) {
+    return command(byte, reply);
+  }
+  if (byte == kEsc) {
     m_state = State::Command;
   } else if (byte == kStx) {
     m_state = State::Telegram;
@@ -49,33 +52,42 @@ void DeviceProtocol::abandonTelegram() {
   m_listener(SimEvent::TelegramRefused, &incomplete);
 }
 
-void DeviceProtocol::command(std::uint8_t byte, Bytes& reply) {
+bool DeviceProtocol::command(std::uint8_t byte, Bytes& reply) {
   switch (byte) {
     case '^':
       m_listener(SimEvent::Identification, nullptr);
-      answer(identificationReply(m_options), reply);
-      break;
+      return answer(identificationReply(m_options), reply);
     case '*':
       m_listener(SimEvent::Bootware, nullptr);
-      answer(bootwareReply(m_options), reply);
-      break;
+      return answer(bootwareReply(m_options), reply);
     case '#':
       m_listener(SimEvent::Preparation, nullptr);
-      answer(preparationReply(m_options), reply);
       m_awaitingAck = true;
-      break;
+      return answer(preparationReply(m_options), reply);
     default:
       break;
   }
+  return true;
 }
 
-void DeviceProtocol::answer(const Bytes& answerBytes, Bytes& reply) const {
-  if (m_options.silent) return;
-  reply.insert(reply.end(), answerBytes.begin(), answerBytes.end());
+// Stray bytes first, then the answer; cut where the line is to go dead, and
+// false then.
+bool DeviceProtocol::answer(const Bytes& answerBytes, Bytes& reply) {
+  if (m_options.silent) return true;
+  Bytes said = strayBytes(m_options.strayBytes);
+  said.insert(said.end(), answerBytes.begin(), answerBytes.end());
+  if (m_answerBytesLeft && said.size() > *m_answerBytesLeft) {
+    reply.insert(reply.end(), said.begin(),
+                 said.begin() + static_cast<std::ptrdiff_t>(*m_answerBytesLeft));
+    return false;
+  }
+  if (m_answerBytesLeft) *m_answerBytesLeft -= said.size();
+  reply.insert(reply.end(), said.begin(), said.end());
   // Right behind the answer, in the same write: the program's terminal takes
   // both in one pass, so its output is held by the time it has the answer,
   // and the answer's bytes stay where the program expects them.
   if (m_options.xoffHeld) reply.push_back(platform::kXoff);
+  return true;
 }
 
 bool DeviceProtocol::telegramByte(std::uint8_t byte, Bytes& reply) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "k36-sim/device_replies.h"
 #include "k36-sim/sim_options.h"
@@ -36,8 +37,8 @@ class DeviceProtocol {
  private:
   enum class State { Idle, Command, Telegram };
 
-  void command(std::uint8_t byte, Bytes& reply);
-  void answer(const Bytes& answerBytes, Bytes& reply) const;
+  bool command(std::uint8_t byte, Bytes& reply);
+  bool answer(const Bytes& answerBytes, Bytes& reply);
   bool telegramByte(std::uint8_t byte, Bytes& reply);
   bool hangUpNow() const;
 
@@ -47,6 +48,7 @@ class DeviceProtocol {
   bool m_awaitingAck = false;
   Telegram m_telegram{};
   std::size_t m_telegramBytes = 0;
+  std::optional<std::size_t> m_answerBytesLeft;  // before the line goes dead
 };
 
 }  // namespace k36::sim

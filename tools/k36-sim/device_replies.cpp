@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/serial_termios.h"
+
 namespace k36::sim {
 namespace {
 
@@ -65,6 +67,17 @@ Bytes preparationReply(const SimOptions& options) {
     for (std::size_t i = 0; i < bytes.size(); ++i)
       bytes[i] = static_cast<std::uint8_t>('A' + i % 26);
   });
+}
+
+Bytes strayBytes(std::size_t count) {
+  Bytes bytes;
+  std::uint32_t state = 0x9E3779B9u;
+  while (bytes.size() < count) {
+    state = state * 1664525u + 1013904223u;
+    const auto byte = static_cast<std::uint8_t>(state >> 24);
+    if (byte != platform::kXon && byte != platform::kXoff) bytes.push_back(byte);
+  }
+  return bytes;
 }
 
 }  // namespace k36::sim

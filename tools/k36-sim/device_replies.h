@@ -31,4 +31,8 @@ Bytes identificationReply(const SimOptions& options);
 Bytes bootwareReply(const SimOptions& options);
 Bytes preparationReply(const SimOptions& options);
 
+// count bytes of line noise, as a stamp might send before an answer: any
+// byte but the two flow-control characters, the same every time.
+Bytes strayBytes(std::size_t count);
+
 }  // namespace k36::sim

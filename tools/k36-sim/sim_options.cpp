@@ -18,13 +18,14 @@ bool fitsField(const std::string& text, std::size_t minimum, std::size_t maximum
          std::all_of(text.begin(), text.end(), isPrintable);
 }
 
-bool parseCount(const std::string& text, std::size_t& count) {
+// A count of at most nine digits, at least minimum.
+bool parseCount(const std::string& text, std::size_t minimum, std::size_t& count) {
   if (text.empty() || text.size() > 9 ||
       !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return false;
   }
   count = std::stoul(text);
-  return count > 0;
+  return count >= minimum;
 }
 
 const std::map<std::string, bool SimOptions::*>& switches() {
@@ -44,43 +45,83 @@ const std::map<std::string, bool SimOptions::*>& switches() {
   return table;
 }
 
-// Applies the option name with its value; false with error set when the value is refused.
-bool applyValue(const std::string& name, const std::string& value, SimOptions& options,
-                std::string& error) {
-  if (name == "--firmware" || name == "--bootware") {
-    if (!fitsField(value, 1, kVersionFieldSize)) {
-      error = name + " wants a version of 1 to " + std::to_string(kVersionFieldSize) +
-              " printable ASCII characters";
-      return false;
-    }
-    (name == "--firmware" ? options.firmware : options.bootware) = value;
-  } else if (name == "--special") {
-    if (!fitsField(value, 0, kSpecialFieldSize)) {
-      error = "--special wants at most " + std::to_string(kSpecialFieldSize) +
-              " printable ASCII characters";
-      return false;
-    }
-    options.special = value;
-  } else if (name == "--hangup-after") {
-    std::size_t count = 0;
-    if (!parseCount(value, count)) {
-      error = "--hangup-after wants a positive count of telegram bytes";
-      return false;
-    }
-    options.hangUpAfter = count;
-  } else {
-    if (value.empty()) {
-      error = "--save-image wants a file name";
-      return false;
-    }
-    options.saveImage = value;
-  }
+// An option with a value: it takes the value into the options, or says what
+// it wants instead.
+struct ValueOption {
+  const char* wants;
+  bool (*apply)(const std::string& value, SimOptions& options);
+};
+
+bool applyVersion(const std::string& value, std::string& field) {
+  if (!fitsField(value, 1, kVersionFieldSize)) return false;
+  field = value;
   return true;
 }
 
-bool takesValue(const std::string& name) {
-  return name == "--firmware" || name == "--bootware" || name == "--special" ||
-         name == "--hangup-after" || name == "--save-image";
+bool applyMilliseconds(const std::string& value, std::chrono::milliseconds& field) {
+  std::size_t count = 0;
+  if (!parseCount(value, 1, count)) return false;
+  field = std::chrono::milliseconds(count);
+  return true;
+}
+
+template <std::size_t SimOptions::*Field>
+bool applyCount(const std::string& value, SimOptions& options) {
+  return parseCount(value, 1, options.*Field);
+}
+
+template <std::chrono::milliseconds SimOptions::*Field>
+bool applyDelay(const std::string& value, SimOptions& options) {
+  return applyMilliseconds(value, options.*Field);
+}
+
+template <std::optional<std::size_t> SimOptions::*Field, std::size_t Minimum>
+bool applyHangUp(const std::string& value, SimOptions& options) {
+  std::size_t count = 0;
+  if (!parseCount(value, Minimum, count)) return false;
+  options.*Field = count;
+  return true;
+}
+
+const std::map<std::string, ValueOption>& valueOptions() {
+  static const std::string versionWish = "a version of 1 to " + std::to_string(kVersionFieldSize) +
+                                         " printable ASCII characters";
+  static const std::string specialWish =
+      "at most " + std::to_string(kSpecialFieldSize) + " printable ASCII characters";
+  static const std::map<std::string, ValueOption> table = {
+      {"--firmware",
+       {versionWish.c_str(),
+        [](const std::string& v, SimOptions& o) { return applyVersion(v, o.firmware); }}},
+      {"--bootware",
+       {versionWish.c_str(),
+        [](const std::string& v, SimOptions& o) { return applyVersion(v, o.bootware); }}},
+      {"--special",
+       {specialWish.c_str(),
+        [](const std::string& v, SimOptions& o) {
+          if (!fitsField(v, 0, kSpecialFieldSize)) return false;
+          o.special = v;
+          return true;
+        }}},
+      {"--hangup-after",
+       {"a positive count of telegram bytes", applyHangUp<&SimOptions::hangUpAfter, 1>}},
+      {"--hangup-in-answer", {"a count of answer bytes", applyHangUp<&SimOptions::hangUpInAnswer, 0>}},
+      {"--stray", {"a positive count of bytes", applyCount<&SimOptions::strayBytes>}},
+      {"--xoff-storm", {"a positive count of pulses", applyCount<&SimOptions::xoffStorm>}},
+      {"--storm-hold", {"a positive time in milliseconds", applyDelay<&SimOptions::stormHold>}},
+      {"--slow-id",
+       {"a positive time in milliseconds", applyDelay<&SimOptions::slowIdentification>}},
+      {"--slow-bootware",
+       {"a positive time in milliseconds", applyDelay<&SimOptions::slowBootware>}},
+      {"--slow-prepare",
+       {"a positive time in milliseconds", applyDelay<&SimOptions::slowPreparation>}},
+      {"--save-image",
+       {"a file name",
+        [](const std::string& v, SimOptions& o) {
+          o.saveImage = v;
+          return !v.empty();
+        }}},
+  };
+  return table;
 }
 
 }  // namespace
@@ -91,13 +132,19 @@ bool parseSimOptions(const std::vector<std::string>& arguments, SimOptions& opti
     const std::string& name = arguments[i];
     if (const auto flag = switches().find(name); flag != switches().end()) {
       options.*(flag->second) = true;
-    } else if (!takesValue(name)) {
+      continue;
+    }
+    const auto option = valueOptions().find(name);
+    if (option == valueOptions().end()) {
       error = "unknown option " + name;
       return false;
-    } else if (i + 1 == arguments.size()) {
+    }
+    if (i + 1 == arguments.size()) {
       error = name + " wants a value";
       return false;
-    } else if (!applyValue(name, arguments[++i], options, error)) {
+    }
+    if (!option->second.apply(arguments[++i], options)) {
+      error = name + " wants " + option->second.wants;
       return false;
     }
   }
@@ -107,7 +154,9 @@ bool parseSimOptions(const std::vector<std::string>& arguments, SimOptions& opti
 std::string simUsage() {
   return "usage: k36-sim [--firmware V] [--special CODE] [--bootware V] [--silent]\n"
          "               [--short-id] [--short-bootware] [--short-prepare] [--xoff-held]\n"
-         "               [--garbage] [--hangup-after N] [--pace] [--save-image FILE]\n"
+         "               [--garbage] [--hangup-after N] [--hangup-in-answer N]\n"
+         "               [--stray N] [--slow-id MS] [--slow-bootware MS] [--slow-prepare MS]\n"
+         "               [--xoff-storm N] [--storm-hold MS] [--pace] [--save-image FILE]\n"
          "               [--print-image]\n"
          "       k36-sim --help | --version\n"
          "Plays the stamp on a pseudo-terminal; prints the port's path first, then one\n"

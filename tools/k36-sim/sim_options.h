@@ -2,6 +2,7 @@
 // on the k36-sim command line.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -23,6 +24,18 @@ struct SimOptions {
   bool garbage = false;                    // answers of the right length, but noise
   bool pace = false;                       // 9600-baud timing in both directions
   std::optional<std::size_t> hangUpAfter;  // telegram bytes before the line goes dead
+  // Bytes of the answers before the line goes dead: the answer that would
+  // go past them is cut there.
+  std::optional<std::size_t> hangUpInAnswer;
+  std::size_t strayBytes = 0;  // line noise sent before every answer
+  // How long each answer waits after its question; zero: at once.
+  std::chrono::milliseconds slowIdentification{0};
+  std::chrono::milliseconds slowBootware{0};
+  std::chrono::milliseconds slowPreparation{0};
+  // Xoff/Xon pulses from the program's first byte on, each Xoff held for
+  // stormHold and followed by as long a pause; the storm ends with Xon.
+  std::size_t xoffStorm = 0;
+  std::chrono::milliseconds stormHold{10};
   // The k36-sim program's own output; the simulator itself only reports.
   bool printImage = false;  // prints each accepted image after its event line
   std::string saveImage;    // file for each accepted image; empty: none

@@ -20,7 +20,10 @@ void count(SimCounts& counts, SimEvent event, const TelegramCheck* telegram) {
       break;
     case SimEvent::TelegramAccepted:
       ++counts.telegramsAccepted;
-      if (telegram) counts.lastImage = telegram->image;
+      if (telegram) {
+        counts.lastImage = telegram->image;
+        counts.lastTelegram = telegram->telegram;
+      }
       break;
     case SimEvent::TelegramRefused:
       ++counts.telegramsRefused;
@@ -60,9 +63,29 @@ std::string describeEvent(SimEvent event, const TelegramCheck* telegram) {
 }
 
 void SimReport::record(SimEvent event, const TelegramCheck* telegram) {
+  update([&](SimCounts& counts) { count(counts, event, telegram); });
+}
+
+void SimReport::recordReceived(std::size_t count) {
+  update([count](SimCounts& counts) { counts.bytesReceived += count; });
+}
+
+void SimReport::recordCatchUp() {
+  update([](SimCounts& counts) { ++counts.catchUps; });
+}
+
+void SimReport::recordStormPulse() {
+  update([](SimCounts& counts) { ++counts.stormPulses; });
+}
+
+void SimReport::recordEnd() {
+  update([](SimCounts& counts) { counts.ended = true; });
+}
+
+void SimReport::update(const std::function<void(SimCounts&)>& change) {
   {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    count(m_counts, event, telegram);
+    change(m_counts);
   }
   m_changed.notify_all();
 }

@@ -37,12 +37,21 @@ struct SimCounts {
   bool hungUp = false;
   std::string lastRefusal;
   RawImage lastImage{};
+  Telegram lastTelegram{};  // the bytes of the last accepted telegram
+  std::size_t bytesReceived = 0;  // every byte from the program so far
+  int catchUps = 0;               // catch-ups done on request
+  int stormPulses = 0;            // Xoff/Xon pulses of the storm sent
+  bool ended = false;             // the simulator no longer serves the port
 };
 
 class SimReport {
  public:
   // telegram is the verdict for the two telegram events, else null.
   void record(SimEvent event, const TelegramCheck* telegram);
+  void recordReceived(std::size_t count);
+  void recordCatchUp();
+  void recordStormPulse();
+  void recordEnd();
   SimCounts snapshot() const;
   // Waits until condition holds for the counts, or at most limit; whether it holds.
   bool waitFor(const std::function<bool(const SimCounts&)>& condition,
@@ -51,6 +60,8 @@ class SimReport {
  private:
   mutable std::mutex m_mutex;
   mutable std::condition_variable m_changed;
+  void update(const std::function<void(SimCounts&)>& change);
+
   SimCounts m_counts;
 };
 

@@ -1,6 +1,7 @@
 // The simulated stamp on its pseudo-terminal: reads what the program sends,
 // answers through the device protocol, and carries out the fault modes that
-// concern the line itself (Xoff held, hang-up, 9600-baud pace).
+// concern the line itself (Xoff held, Xoff storms, slow answers, hang-up,
+// 9600-baud pace).
 #pragma once
 
 #include <string>
@@ -30,11 +31,26 @@ class Simulator {
   void run();
   // Safe from another thread and from a signal handler: it only writes a byte.
   void requestStop() const;
+  // Safe from another thread: the simulator reads everything the program has
+  // written up to now (unpaced), then counts a catch-up in its report. A
+  // pseudo-terminal takes a write at once, where a real line would take its
+  // time; a program that waits for the catch-up after each write sees the
+  // stamp take each write before the next, as on the line.
+  void requestCatchUp() const;
 
  private:
+  enum class Input { Taken, Empty, HungUp };
+
+  void serve();
+  bool serveControl();
+  Input readInput(std::size_t wanted);
+  void catchUp();
+  void hangUp();
   void onEvent(SimEvent event, const TelegramCheck* telegram);
   bool serveInput();
   void serveOutput();
+  void serveStorm(BytePacer::Clock::time_point now);
+  bool answerDue(BytePacer::Clock::time_point now) const { return now >= m_answerDue; }
   void takeStatus(std::uint8_t status);
   // How long the loop may sleep before the pace or the telegram time-out
   // wants it back; duration::max() when only the pty or a stop can.
@@ -56,6 +72,12 @@ class Simulator {
   // byte starts a new run of the pacer.
   bool m_inputIdle = false;
   bool m_outputIdle = false;
+  // A slow answer waits in m_pending until then.
+  BytePacer::Clock::time_point m_answerDue{};
+  bool m_stormStarted = false;
+  std::size_t m_stormPulsesLeft = 0;
+  bool m_stormHolding = false;  // the storm's last byte was Xoff
+  BytePacer::Clock::time_point m_stormNext{};
 };
 
 }  // namespace k36::sim

@@ -7,6 +7,17 @@ SimulatorThread::SimulatorThread(SimOptions options) : m_simulator(std::move(opt
   if (m_simulator.ready()) m_thread = std::thread([this] { m_simulator.run(); });
 }
 
+SimCounts SimulatorThread::catchUp() const {
+  // Only a safety net for a simulator that stopped answering requests.
+  constexpr std::chrono::seconds kLimit{20};
+  if (!m_thread.joinable()) return report().snapshot();
+  const int before = report().snapshot().catchUps;
+  m_simulator.requestCatchUp();
+  report().waitFor([before](const SimCounts& seen) { return seen.catchUps > before || seen.ended; },
+                   kLimit);
+  return report().snapshot();
+}
+
 SimulatorThread::~SimulatorThread() {
   if (!m_thread.joinable()) return;
   m_simulator.requestStop();

@@ -2,6 +2,7 @@
 // benchmarks that drive the real serial port against it.
 #pragma once
 
+#include <chrono>
 #include <thread>
 
 #include "k36-sim/simulator.h"
@@ -21,6 +22,10 @@ class SimulatorThread {
   const std::string& error() const { return m_simulator.error(); }
   const std::string& slavePath() const { return m_simulator.slavePath(); }
   const SimReport& report() const { return m_simulator.report(); }
+  // Has the simulator take everything written to the port so far (see
+  // Simulator::requestCatchUp) and gives its counts then, or as they stand
+  // once it has stopped serving.
+  SimCounts catchUp() const;
 
  private:
   Simulator m_simulator;

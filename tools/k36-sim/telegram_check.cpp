@@ -53,6 +53,7 @@ std::string decodePayload(const Telegram& telegram, RawImage& image) {
 
 TelegramCheck checkTelegram(const Telegram& telegram) {
   TelegramCheck check;
+  check.telegram = telegram;
   check.refusal = frameRefusal(telegram);
   if (check.refusal.empty()) check.refusal = decodePayload(telegram, check.image);
   check.accepted = check.refusal.empty();

@@ -15,6 +15,7 @@ struct TelegramCheck {
   // imprint blocks (bytes 0 to 811). The terminator and the code rows
   // (812 to 983) never travel, so they stay zero here.
   RawImage image{};
+  Telegram telegram{};  // the bytes as they came
 };
 
 // Checks, in this order: STX, the command "A2", the length field "001620",
