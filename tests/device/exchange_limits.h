@@ -5,24 +5,35 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
-#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "device/device_query.h"
 #include "device/serial_port.h"
+#include "device/transfer.h"
 
 namespace k36::test {
 
 using std::chrono::milliseconds;
 
-// The transfer's eight telegram pieces and the progress after each.
+// A telegram piece of the transfer and the progress after it.
 struct Piece {
   std::size_t length;
   int progressAfter;
 };
-inline constexpr Piece kTransferPieces[] = {{9, 170},   {300, 300}, {300, 450}, {300, 600},
-                                            {300, 750}, {300, 900}, {120, 970}, {2, 1000}};
+
+// The pieces as the transfer reports them; the transfer test watches the
+// same writes arrive at the stamp.
+inline std::vector<Piece> transferPieces() {
+  std::vector<Piece> pieces;
+  std::size_t written = 0;
+  for (int position = 0; position <= kProgressRange; ++position) {
+    const std::size_t bytes = telegramBytesAt(position);
+    if (bytes > written) pieces.push_back({bytes - written, position});
+    written = std::max(written, bytes);
+  }
+  return pieces;
+}
 
 // The pause between a question and the read of its answer, and between the
 // opening of the image's port and its first piece.
@@ -50,12 +61,13 @@ inline milliseconds deviceQueryLimit(int resolutionTries) {
 inline milliseconds transferLimit(bool prepared, const std::vector<int>& progress, bool sent) {
   milliseconds limit = kOutputHeldCheck + kQuestionPause;
   if (prepared) limit += writeTimeout(2) + readTimeout(kPreparationReplySize) + writeTimeout(1);
+  const std::vector<Piece> all = transferPieces();
   std::size_t pieces = 0;
-  while (pieces < std::size(kTransferPieces) &&
-         std::count(progress.begin(), progress.end(), kTransferPieces[pieces].progressAfter) > 0)
+  while (pieces < all.size() &&
+         std::count(progress.begin(), progress.end(), all[pieces].progressAfter) > 0)
     ++pieces;
-  if (!sent) pieces = std::min(pieces + 1, std::size(kTransferPieces));
-  for (std::size_t i = 0; i < pieces; ++i) limit += writeTimeout(kTransferPieces[i].length);
+  if (!sent) pieces = std::min(pieces + 1, all.size());
+  for (std::size_t i = 0; i < pieces; ++i) limit += writeTimeout(all[i].length);
   return limit;
 }
 
@@ -64,7 +76,7 @@ inline milliseconds transferLimit(bool prepared, const std::vector<int>& progres
 inline std::optional<int> progressAfterByte(std::size_t byte) {
   if (byte == 0) return std::nullopt;
   std::size_t end = 0;
-  for (const Piece& piece : kTransferPieces) {
+  for (const Piece& piece : transferPieces()) {
     end += piece.length;
     if (byte <= end) return piece.progressAfter;
   }

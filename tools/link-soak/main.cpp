@@ -34,7 +34,7 @@ constexpr int kExitUsage = 2;
 // allocator pages taken and given back, never a leak per run.
 constexpr long kMemoryToleranceKiB = 2048;
 
-// A temporary folder for the working copy, removed with what it holds.
+// A temporary folder for the working copies, removed once they are gone.
 class TempFolder {
  public:
   TempFolder() {
@@ -42,9 +42,7 @@ class TempFolder {
     if (::mkdtemp(name) != nullptr) m_path = name;
   }
   ~TempFolder() {
-    if (m_path.empty()) return;
-    std::remove((m_path + "/lines.pce").c_str());
-    std::remove(m_path.c_str());
+    if (!m_path.empty()) std::remove(m_path.c_str());
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
@@ -64,7 +62,7 @@ int replay(const SoakOptions& options, const SoakBench& bench) {
   const RunPlan plan = drawRun(options.seed, *options.replay);
   std::printf("run %zu of seed %llu: %s\n", plan.run, static_cast<unsigned long long>(plan.seed),
               describe(plan).c_str());
-  const RunResult result = performRun(plan, bench);
+  const RunResult result = performRun(plan, bench, 0);
   const std::optional<std::string> broken = brokenPromise(plan, result);
   std::printf("ended \"%s\" after %lld ms of its %lld ms bound: %s\n", result.outcome.c_str(),
               static_cast<long long>(result.took.count()),
@@ -115,9 +113,9 @@ int main(int argc, char** argv) {
   }
   if (!options.seedGiven) options.seed = std::random_device{}();
   const TempFolder folder;
-  const SoakBench bench(folder.path());
+  const SoakBench bench(folder.path(), options.jobs);
   if (folder.path().empty() || !bench.ok()) {
-    std::fprintf(stderr, "k36-link-soak: cannot write the working copy to send\n");
+    std::fprintf(stderr, "k36-link-soak: cannot write the working copies to send\n");
     return kExitUsage;
   }
   return options.replay ? replay(options, bench) : soak(options, bench);

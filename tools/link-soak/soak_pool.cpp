@@ -74,13 +74,14 @@ void runRange(std::uint64_t seed, std::size_t first, std::size_t last, std::size
   std::mutex printing;
   const Watchdog watchdog(seed, workers);
   std::vector<std::thread> threads;
-  for (WorkerState& worker : workers) {
-    threads.emplace_back([&] {
+  for (std::size_t copy = 0; copy < jobs; ++copy) {
+    threads.emplace_back([&, copy] {
+      WorkerState& worker = workers[copy];
       for (std::size_t run = next++; run < last; run = next++) {
         const RunPlan plan = drawRun(seed, run);
         worker.since = Clock::now().time_since_epoch().count();
         worker.run = run;
-        const RunResult result = performRun(plan, bench);
+        const RunResult result = performRun(plan, bench, copy);
         worker.run = kIdle;
         const std::optional<std::string> broken = brokenPromise(plan, result);
         tally.add(plan, result, !broken);

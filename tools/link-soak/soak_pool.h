@@ -15,7 +15,8 @@ namespace k36::soak {
 // stops the process.
 inline constexpr std::chrono::seconds kHangLimit{120};
 
-// Runs first to last - 1 of seed on jobs threads, prints each broken promise
+// Runs first to last - 1 of seed on jobs threads (the bench has a working
+// copy for each), prints each broken promise
 // on stderr as it comes and adds every run to tally.
 void runRange(std::uint64_t seed, std::size_t first, std::size_t last, std::size_t jobs,
               const SoakBench& bench, SoakTally& tally);

@@ -2,6 +2,7 @@
 #include "soak_run.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -105,7 +106,7 @@ std::string transferOutcome(const RunPlan& plan, const SoakBench& bench,
   return "accepted";
 }
 
-RunResult runTransfer(const RunPlan& plan, const SoakBench& bench,
+RunResult runTransfer(const RunPlan& plan, const SoakBench& bench, std::size_t copy,
                       const sim::SimulatorThread& stamp) {
   RunResult result;
   result.bound = questionBound(kIdentificationSize);
@@ -117,7 +118,7 @@ RunResult runTransfer(const RunPlan& plan, const SoakBench& bench,
   }
   SilentPrompter prompter;
   Transfer transfer(prompter, bench.strings());
-  transfer.setWorkingCopyPath(bench.workingCopy());
+  transfer.setWorkingCopyPath(bench.workingCopy(copy));
   transfer.setDevice(stamp.slavePath(), identification);
   std::vector<int> progress;
   // A pseudo-terminal takes each write at once; the stamp takes it before
@@ -161,21 +162,29 @@ RunResult runInformation(const RunPlan& plan, const sim::SimulatorThread& stamp)
 
 }  // namespace
 
-SoakBench::SoakBench(const std::string& folder) : m_workingCopy(folder + "/lines.pce") {
-  std::ofstream file(m_workingCopy, std::ios::binary);
-  file << kHeaderLine << "\r\n";
-  for (const std::string& line : kSectionLines) file << line << "\r\n";
+SoakBench::SoakBench(const std::string& folder, std::size_t copies) {
   ImageEncoder encoder;
-  m_ok = file.good() && encoder.encode(kSectionLines).ok();
+  m_ok = encoder.encode(kSectionLines).ok();
   m_expectedImage = encoder.rawImage();
   std::fill(m_expectedImage.begin() + kCarriedBytes, m_expectedImage.end(), std::uint8_t{0});
+  for (std::size_t copy = 0; copy < copies; ++copy) {
+    m_workingCopies.push_back(folder + "/lines-" + std::to_string(copy) + ".pce");
+    std::ofstream file(m_workingCopies.back(), std::ios::binary);
+    file << kHeaderLine << "\r\n";
+    for (const std::string& line : kSectionLines) file << line << "\r\n";
+    m_ok = m_ok && file.good();
+  }
 }
 
-RunResult performRun(const RunPlan& plan, const SoakBench& bench) {
+SoakBench::~SoakBench() {
+  for (const std::string& path : m_workingCopies) std::remove(path.c_str());
+}
+
+RunResult performRun(const RunPlan& plan, const SoakBench& bench, std::size_t copy) {
   sim::SimulatorThread stamp(plan.stamp);
   if (!stamp.ready()) return {"no stamp: " + stamp.error(), milliseconds(0), milliseconds(0)};
   const Clock::time_point start = Clock::now();
-  RunResult result = plan.operation == Operation::Transfer ? runTransfer(plan, bench, stamp)
+  RunResult result = plan.operation == Operation::Transfer ? runTransfer(plan, bench, copy, stamp)
                                                            : runInformation(plan, stamp);
   result.took = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
   return result;

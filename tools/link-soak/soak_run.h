@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "device/image_telegram.h"
 #include "fault_plan.h"
@@ -12,19 +13,25 @@
 
 namespace k36::soak {
 
-// What every run shares, read only: the working copy sent and the image the
-// stamp must end up with.
+// What the runs share: the working copies sent, one for each run at a time
+// (a transfer holds its working copy's lock while it reads it), and the
+// image the stamp must end up with.
 class SoakBench {
  public:
-  // Writes the working copy into folder; ok() tells whether it could.
-  explicit SoakBench(const std::string& folder);
+  // Writes the copies into folder; ok() tells whether it could. The copies
+  // go again with the bench.
+  SoakBench(const std::string& folder, std::size_t copies);
+  ~SoakBench();
+  SoakBench(const SoakBench&) = delete;
+  SoakBench& operator=(const SoakBench&) = delete;
+
   bool ok() const { return m_ok; }
-  const std::string& workingCopy() const { return m_workingCopy; }
+  const std::string& workingCopy(std::size_t copy) const { return m_workingCopies.at(copy); }
   const RawImage& expectedImage() const { return m_expectedImage; }
   const StringTable& strings() const { return m_strings; }
 
  private:
-  std::string m_workingCopy;
+  std::vector<std::string> m_workingCopies;
   RawImage m_expectedImage{};
   StringTable m_strings = StringTable::german();
   bool m_ok = false;
@@ -38,6 +45,8 @@ struct RunResult {
   std::chrono::milliseconds bound{0};
 };
 
-RunResult performRun(const RunPlan& plan, const SoakBench& bench);
+// The run on the bench's working copy number copy, which no other run uses
+// meanwhile.
+RunResult performRun(const RunPlan& plan, const SoakBench& bench, std::size_t copy);
 
 }  // namespace k36::soak

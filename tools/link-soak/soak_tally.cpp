@@ -75,7 +75,8 @@ std::string SoakTally::summary() const {
             " bound (run " + std::to_string(m_slowestRun) + ", " + faultName(m_slowestFault) + ")";
   }
   text += m_broken == 0 ? "; every run ended as promised"
-                        : "; " + std::to_string(m_broken) + " runs did not end as promised";
+                        : "; " + std::to_string(m_broken) + (m_broken == 1 ? " run" : " runs") +
+                              " did not end as promised";
   return text;
 }
 
