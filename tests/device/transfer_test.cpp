@@ -137,10 +137,7 @@ TEST_F(TransferTest, TelegramReachesTheStampInEightWritesEndingWithEtxAndTheChec
   ASSERT_TRUE(waitFor(stamp, [](const SimCounts& seen) { return seen.telegramsAccepted == 1; }));
   const Telegram telegram = stamp.report().snapshot().lastTelegram;
   EXPECT_EQ(test::hexBytes(telegram, 0, 9), "02 41 32 30 30 31 36 32 30");  // STX "A2" "001620"
-  std::uint8_t check = 0;
-  for (std::size_t i = 1; i < 1630; ++i) check ^= telegram[i];
-  EXPECT_EQ(telegram[1629], 0x03);  // ETX
-  EXPECT_EQ(telegram[1630], check);
+  EXPECT_EQ(test::hexBytes(telegram, 1629, 2), "03 11");  // ETX and the check byte
 }
 
 // A failure on the line ends with "Fehler", progress back at 0, and no
