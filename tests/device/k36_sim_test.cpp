@@ -91,10 +91,10 @@ TEST(K36Sim, ParsesItsCommandLine) {
   EXPECT_EQ(options.saveImage, "/tmp/x.img");
 
   SimOptions faults;
-  ASSERT_TRUE(parseSimOptions({"--stray", "3", "--slow-id", "900", "--slow-bootware", "800",
-                               "--slow-prepare", "4000", "--xoff-storm", "12", "--storm-hold",
-                               "25", "--hangup-in-answer", "0"},
-                              faults, error))
+  ASSERT_TRUE(parseSimOptions(
+      {"--stray", "3", "--slow-id", "900", "--slow-bootware", "800", "--slow-prepare", "4000",
+       "--xoff-storm", "12", "--storm-hold", "25", "--hangup-in-answer", "0"},
+      faults, error))
       << error;
   EXPECT_EQ(faults.strayBytes, 3u);
   EXPECT_EQ(faults.slowIdentification.count(), 900);
@@ -237,9 +237,8 @@ TEST(K36Sim, XoffStormEndsAndTheTelegramGetsThrough) {
   const RawImage image = test::patternImage();
   ASSERT_TRUE(test::sendTelegram(stamp.port, test::telegramOf(image)))
       << serialErrorText(stamp.port.lastError());
-  ASSERT_TRUE(stamp.waitFor([](const SimCounts& seen) {
-    return seen.telegramsAccepted == 1 && seen.stormPulses == 6;
-  }));
+  ASSERT_TRUE(stamp.waitFor(
+      [](const SimCounts& seen) { return seen.telegramsAccepted == 1 && seen.stormPulses == 6; }));
   EXPECT_EQ(stamp.sim.report().snapshot().lastImage, test::carriedPart(image));
   EXPECT_EQ(exchange(stamp.port, test::kIdentify, 14).size(), 14u);
   EXPECT_EQ(writeBytes(stamp.port, test::kIdentify.data(), 2), 1) << "output runs after the storm";

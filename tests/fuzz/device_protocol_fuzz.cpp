@@ -12,11 +12,15 @@ namespace {
 
 using k36::fuzz::require;
 
-// The longest answer, the preparation, and the Xoff behind it.
-constexpr std::size_t kLongestReply = k36::sim::kPreparationSize + 1;
+// The most stray bytes the fuzzer asks for.
+constexpr std::size_t kMostStrayBytes = 12;
+// The longest answer, the preparation, with stray bytes before it and the
+// Xoff behind it.
+constexpr std::size_t kLongestReply = kMostStrayBytes + k36::sim::kPreparationSize + 1;
 constexpr std::size_t kOptionBytes = 3;
 
-// The first byte picks the fault modes, the next two where the line goes dead.
+// The first byte picks the fault modes, the next two where the line goes dead
+// and how many stray bytes come before each answer.
 k36::sim::SimOptions optionsFrom(const std::uint8_t* data) {
   k36::sim::SimOptions options;
   options.silent = (data[0] & 0x01) != 0;
@@ -27,6 +31,10 @@ k36::sim::SimOptions optionsFrom(const std::uint8_t* data) {
   options.garbage = (data[0] & 0x20) != 0;
   if ((data[0] & 0x40) != 0)
     options.hangUpAfter = (std::size_t{data[1]} << 8 | data[2]) % (k36::kTelegramSize + 1);
+  if ((data[0] & 0x80) != 0) {
+    options.hangUpInAnswer = data[1];
+    options.strayBytes = data[2] % (kMostStrayBytes + 1);
+  }
   return options;
 }
 

@@ -84,8 +84,8 @@ bool applyHangUp(const std::string& value, SimOptions& options) {
 }
 
 const std::map<std::string, ValueOption>& valueOptions() {
-  static const std::string versionWish = "a version of 1 to " + std::to_string(kVersionFieldSize) +
-                                         " printable ASCII characters";
+  static const std::string versionWish =
+      "a version of 1 to " + std::to_string(kVersionFieldSize) + " printable ASCII characters";
   static const std::string specialWish =
       "at most " + std::to_string(kSpecialFieldSize) + " printable ASCII characters";
   static const std::map<std::string, ValueOption> table = {
@@ -104,7 +104,8 @@ const std::map<std::string, ValueOption>& valueOptions() {
         }}},
       {"--hangup-after",
        {"a positive count of telegram bytes", applyHangUp<&SimOptions::hangUpAfter, 1>}},
-      {"--hangup-in-answer", {"a count of answer bytes", applyHangUp<&SimOptions::hangUpInAnswer, 0>}},
+      {"--hangup-in-answer",
+       {"a count of answer bytes", applyHangUp<&SimOptions::hangUpInAnswer, 0>}},
       {"--stray", {"a positive count of bytes", applyCount<&SimOptions::strayBytes>}},
       {"--xoff-storm", {"a positive count of pulses", applyCount<&SimOptions::xoffStorm>}},
       {"--storm-hold", {"a positive time in milliseconds", applyDelay<&SimOptions::stormHold>}},

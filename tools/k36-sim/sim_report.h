@@ -37,7 +37,7 @@ struct SimCounts {
   bool hungUp = false;
   std::string lastRefusal;
   RawImage lastImage{};
-  Telegram lastTelegram{};  // the bytes of the last accepted telegram
+  Telegram lastTelegram{};        // the bytes of the last accepted telegram
   std::size_t bytesReceived = 0;  // every byte from the program so far
   int catchUps = 0;               // catch-ups done on request
   int stormPulses = 0;            // Xoff/Xon pulses of the storm sent

@@ -128,7 +128,8 @@ Clock::duration Simulator::sleepLimit(Clock::time_point now) const {
         std::min(limit, std::max(Clock::duration::zero(), m_lastInput + kTelegramIdleLimit - now));
   }
   if (!m_pending.empty() && !answerDue(now)) limit = std::min(limit, m_answerDue - now);
-  if (m_stormPulsesLeft > 0) limit = std::min(limit, std::max(Clock::duration::zero(), m_stormNext - now));
+  if (m_stormPulsesLeft > 0)
+    limit = std::min(limit, std::max(Clock::duration::zero(), m_stormNext - now));
   return limit;
 }
 
@@ -170,7 +171,8 @@ Simulator::Input Simulator::readInput(std::size_t wanted) {
 // What the stamp said before the line went dead goes out first, as far as
 // the line takes it at once.
 void Simulator::hangUp() {
-  if (!m_pending.empty()) static_cast<void>(::write(m_pty.masterFd(), m_pending.data(), m_pending.size()));
+  if (!m_pending.empty())
+    static_cast<void>(::write(m_pty.masterFd(), m_pending.data(), m_pending.size()));
   m_pending.clear();
   m_pty.hangUp();
   onEvent(SimEvent::HungUp, nullptr);

@@ -62,17 +62,16 @@ void drawHangUp(Draw& draw, RunPlan& plan) {
       plan.stamp.hangUpInAnswer = draw.between(0, kIdentificationSize - 1);
     } else if (place == 1 && wantsPreparation(plan.firmware)) {
       plan.hangUp = HangUpPlace::Preparation;
-      plan.stamp.hangUpInAnswer =
-          kIdentificationSize + draw.between(0, kPreparationReplySize - 1);
+      plan.stamp.hangUpInAnswer = kIdentificationSize + draw.between(0, kPreparationReplySize - 1);
     } else {
       plan.hangUp = HangUpPlace::Telegram;
       plan.stamp.hangUpAfter = draw.between(1, kTelegramSize);
     }
   }
-  plan.detail = plan.stamp.hangUpAfter
-                    ? "line dead after telegram byte " + std::to_string(*plan.stamp.hangUpAfter)
-                    : "line dead after " + std::to_string(*plan.stamp.hangUpInAnswer) +
-                          " answer bytes";
+  plan.detail =
+      plan.stamp.hangUpAfter
+          ? "line dead after telegram byte " + std::to_string(*plan.stamp.hangUpAfter)
+          : "line dead after " + std::to_string(*plan.stamp.hangUpInAnswer) + " answer bytes";
 }
 
 void drawSlowAnswer(Draw& draw, RunPlan& plan) {
@@ -83,16 +82,17 @@ void drawSlowAnswer(Draw& draw, RunPlan& plan) {
   };
   const Answer identification{"identification", kIdentificationSize,
                               &sim::SimOptions::slowIdentification};
-  const Answer second = plan.operation == Operation::Information
-                            ? Answer{"bootware", kBootwareReplySize, &sim::SimOptions::slowBootware}
-                            : Answer{"preparation", kPreparationReplySize,
-                                     &sim::SimOptions::slowPreparation};
+  const Answer second =
+      plan.operation == Operation::Information
+          ? Answer{"bootware", kBootwareReplySize, &sim::SimOptions::slowBootware}
+          : Answer{"preparation", kPreparationReplySize, &sim::SimOptions::slowPreparation};
   const bool secondAsked =
       plan.operation == Operation::Information || wantsPreparation(plan.firmware);
   const Answer& slowed = secondAsked && draw.chance(2) ? second : identification;
   const milliseconds timeOut = readTimeout(slowed.size);
   const milliseconds delay =
-      timeOut - milliseconds(static_cast<long long>(draw.between(kSlowMarginLeast, kSlowMarginMost)));
+      timeOut -
+      milliseconds(static_cast<long long>(draw.between(kSlowMarginLeast, kSlowMarginMost)));
   plan.stamp.*slowed.delay = delay;
   plan.detail = std::string(slowed.name) + " answer after " + std::to_string(delay.count()) +
                 " ms of its " + std::to_string(timeOut.count()) + " ms time-out";
@@ -142,9 +142,8 @@ void drawFault(Draw& draw, RunPlan& plan) {
 
 const char* faultName(FaultKind kind) {
   static constexpr std::array<const char*, kFaultKindCount> kNames = {
-      "none",      "silence", "short identification", "garbled identification",
-      "Xoff held", "Xoff/Xon storm", "hang-up", "slow answer", "1634-byte preparation",
-      "stray bytes"};
+      "none",           "silence", "short identification", "garbled identification", "Xoff held",
+      "Xoff/Xon storm", "hang-up", "slow answer",          "1634-byte preparation",  "stray bytes"};
   return kNames[static_cast<std::size_t>(kind)];
 }
 

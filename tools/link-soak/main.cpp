@@ -66,7 +66,8 @@ int replay(const SoakOptions& options, const SoakBench& bench) {
   const std::optional<std::string> broken = brokenPromise(plan, result);
   std::printf("ended \"%s\" after %lld ms of its %lld ms bound: %s\n", result.outcome.c_str(),
               static_cast<long long>(result.took.count()),
-              static_cast<long long>(result.bound.count()), broken ? "NOT as promised" : "as promised");
+              static_cast<long long>(result.bound.count()),
+              broken ? "NOT as promised" : "as promised");
   return broken ? kExitBroken : 0;
 }
 
@@ -77,8 +78,8 @@ bool usageFlat(const ProcessUsage (&usage)[3]) {
               usage[0].descriptors, usage[1].descriptors, usage[2].descriptors,
               mebibytes(usage[0].residentKiB).c_str(), mebibytes(usage[1].residentKiB).c_str(),
               mebibytes(usage[2].residentKiB).c_str());
-  const bool descriptorsFlat = usage[0].descriptors == usage[1].descriptors &&
-                               usage[1].descriptors == usage[2].descriptors;
+  const bool descriptorsFlat =
+      usage[0].descriptors == usage[1].descriptors && usage[1].descriptors == usage[2].descriptors;
   const bool memoryFlat = usage[2].residentKiB <= usage[1].residentKiB + kMemoryToleranceKiB;
   if (!descriptorsFlat) std::printf("descriptors grew over the runs\n");
   if (!memoryFlat) std::printf("resident memory grew over the second half of the runs\n");

@@ -5,7 +5,7 @@
 namespace k36::soak {
 
 struct ProcessUsage {
-  int descriptors = 0;  // entries of /proc/self/fd
+  int descriptors = 0;   // entries of /proc/self/fd
   long residentKiB = 0;  // VmRSS of /proc/self/status
 };
 

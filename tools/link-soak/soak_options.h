@@ -14,7 +14,7 @@ struct SoakOptions {
   bool seedGiven = false;
   std::size_t runs = 1000;
   std::optional<std::size_t> replay;  // only this run of the seed
-  std::size_t jobs = 8;              // runs at a time
+  std::size_t jobs = 8;               // runs at a time
 };
 
 // False with error set when an option is unknown, lacks its value or has a

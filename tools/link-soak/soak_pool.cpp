@@ -48,10 +48,11 @@ class Watchdog {
     if (run == kIdle) return;
     const Clock::time_point since{Clock::duration(worker.since.load())};
     if (Clock::now() - since < kHangLimit) return;
-    std::fprintf(stderr, "run %zu of seed %llu: %s: has not ended after %lld s; replay: "
-                 "k36-link-soak --seed %llu --replay %zu\n", run,
-                 static_cast<unsigned long long>(m_seed), describe(drawRun(m_seed, run)).c_str(),
-                 static_cast<long long>(kHangLimit.count()),
+    std::fprintf(stderr,
+                 "run %zu of seed %llu: %s: has not ended after %lld s; replay: "
+                 "k36-link-soak --seed %llu --replay %zu\n",
+                 run, static_cast<unsigned long long>(m_seed),
+                 describe(drawRun(m_seed, run)).c_str(), static_cast<long long>(kHangLimit.count()),
                  static_cast<unsigned long long>(m_seed), run);
     std::fflush(stderr);
     std::_Exit(1);

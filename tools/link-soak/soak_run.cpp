@@ -66,7 +66,8 @@ milliseconds imageBound(const std::vector<int>& progress, bool failed) {
   }
   if (!failed) return bound;
   for (int position = 0; position <= kProgressRange; ++position) {
-    if (telegramBytesAt(position) > written) return bound + writeTimeout(telegramBytesAt(position) - written);
+    if (telegramBytesAt(position) > written)
+      return bound + writeTimeout(telegramBytesAt(position) - written);
   }
   return bound;
 }

@@ -17,7 +17,8 @@ std::string seconds(std::chrono::milliseconds duration) {
 
 std::string quotedList(const std::vector<std::string>& outcomes) {
   std::string text;
-  for (const std::string& outcome : outcomes) text += (text.empty() ? "\"" : " or \"") + outcome + "\"";
+  for (const std::string& outcome : outcomes)
+    text += (text.empty() ? "\"" : " or \"") + outcome + "\"";
   return text;
 }
 
