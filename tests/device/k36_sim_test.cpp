@@ -93,7 +93,7 @@ TEST(K36Sim, ParsesItsCommandLine) {
   SimOptions faults;
   ASSERT_TRUE(parseSimOptions(
       {"--stray", "3", "--slow-id", "900", "--slow-bootware", "800", "--slow-prepare", "4000",
-       "--xoff-storm", "12", "--storm-hold", "25", "--hangup-in-answer", "0"},
+       "--xoff-storm", "12", "--storm-hold", "25", "--storm-from", "40", "--hangup-in-answer", "0"},
       faults, error))
       << error;
   EXPECT_EQ(faults.strayBytes, 3u);
@@ -102,6 +102,7 @@ TEST(K36Sim, ParsesItsCommandLine) {
   EXPECT_EQ(faults.slowPreparation.count(), 4000);
   EXPECT_EQ(faults.xoffStorm, 12u);
   EXPECT_EQ(faults.stormHold.count(), 25);
+  EXPECT_EQ(faults.stormFrom, 40u);
   EXPECT_EQ(faults.hangUpInAnswer, std::optional<std::size_t>(0));
 
   struct Case {
@@ -226,14 +227,16 @@ TEST(K36Sim, HangUpInAnswerEndsTheLineInsideTheAnswer) {
   }
 }
 
-// A storm starts with the program's first byte, ends with Xon, and the
-// telegram written into it gets through.
+// A storm starts at its byte (here inside the telegram), ends with Xon, and
+// the telegram written into it gets through.
 TEST(K36Sim, XoffStormEndsAndTheTelegramGetsThrough) {
   SimOptions options;
   options.xoffStorm = 6;
   options.stormHold = std::chrono::milliseconds(15);
+  options.stormFrom = 100;
   Stamp stamp(options);
   EXPECT_EQ(exchange(stamp.port, test::kIdentify, 14).size(), 14u);
+  EXPECT_EQ(stamp.sim.report().snapshot().stormPulses, 0);
   const RawImage image = test::patternImage();
   ASSERT_TRUE(test::sendTelegram(stamp.port, test::telegramOf(image)))
       << serialErrorText(stamp.port.lastError());

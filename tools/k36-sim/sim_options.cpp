@@ -109,6 +109,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--stray", {"a positive count of bytes", applyCount<&SimOptions::strayBytes>}},
       {"--xoff-storm", {"a positive count of pulses", applyCount<&SimOptions::xoffStorm>}},
       {"--storm-hold", {"a positive time in milliseconds", applyDelay<&SimOptions::stormHold>}},
+      {"--storm-from", {"a positive byte number", applyCount<&SimOptions::stormFrom>}},
       {"--slow-id",
        {"a positive time in milliseconds", applyDelay<&SimOptions::slowIdentification>}},
       {"--slow-bootware",
@@ -157,8 +158,8 @@ std::string simUsage() {
          "               [--short-id] [--short-bootware] [--short-prepare] [--xoff-held]\n"
          "               [--garbage] [--hangup-after N] [--hangup-in-answer N]\n"
          "               [--stray N] [--slow-id MS] [--slow-bootware MS] [--slow-prepare MS]\n"
-         "               [--xoff-storm N] [--storm-hold MS] [--pace] [--save-image FILE]\n"
-         "               [--print-image]\n"
+         "               [--xoff-storm N] [--storm-hold MS] [--storm-from N] [--pace]\n"
+         "               [--save-image FILE] [--print-image]\n"
          "       k36-sim --help | --version\n"
          "Plays the stamp on a pseudo-terminal; prints the port's path first, then one\n"
          "line per event. Ends on SIGTERM or SIGINT, or after --hangup-after.\n";

@@ -32,10 +32,11 @@ struct SimOptions {
   std::chrono::milliseconds slowIdentification{0};
   std::chrono::milliseconds slowBootware{0};
   std::chrono::milliseconds slowPreparation{0};
-  // Xoff/Xon pulses from the program's first byte on, each Xoff held for
-  // stormHold and followed by as long a pause; the storm ends with Xon.
+  // Xoff/Xon pulses from the program's byte number stormFrom on, each Xoff
+  // held for stormHold and followed by as long a pause; the storm ends with Xon.
   std::size_t xoffStorm = 0;
   std::chrono::milliseconds stormHold{10};
+  std::size_t stormFrom = 1;
   // The k36-sim program's own output; the simulator itself only reports.
   bool printImage = false;  // prints each accepted image after its event line
   std::string saveImage;    // file for each accepted image; empty: none

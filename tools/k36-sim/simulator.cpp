@@ -150,7 +150,8 @@ Simulator::Input Simulator::readInput(std::size_t wanted) {
     return Input::Taken;
   }
   const Clock::time_point now = Clock::now();
-  if (got > 1 && m_options.xoffStorm > 0 && !m_stormStarted) {
+  m_received += static_cast<std::size_t>(got - 1);
+  if (m_options.xoffStorm > 0 && !m_stormStarted && m_received >= m_options.stormFrom) {
     m_stormStarted = true;
     m_stormPulsesLeft = m_options.xoffStorm;
     m_stormNext = now;

@@ -74,6 +74,7 @@ class Simulator {
   bool m_outputIdle = false;
   // A slow answer waits in m_pending until then.
   BytePacer::Clock::time_point m_answerDue{};
+  std::size_t m_received = 0;  // bytes from the program so far
   bool m_stormStarted = false;
   std::size_t m_stormPulsesLeft = 0;
   bool m_stormHolding = false;  // the storm's last byte was Xoff

@@ -98,6 +98,28 @@ void drawSlowAnswer(Draw& draw, RunPlan& plan) {
                 " ms of its " + std::to_string(timeOut.count()) + " ms time-out";
 }
 
+// A storm strikes inside an exchange: a question of the information, or
+// the telegram, where the stamp's buffer fills. One that held the line
+// through the check before the telegram would end the transfer as "output
+// held", which is what that check is for; the Xoff-held fault covers it.
+void drawStorm(Draw& draw, RunPlan& plan) {
+  sim::SimOptions& stamp = plan.stamp;
+  stamp.xoffStorm = draw.between(2, 40);
+  stamp.stormHold = milliseconds(static_cast<long long>(draw.between(2, 20)));
+  if (plan.operation == Operation::Information) {
+    stamp.stormFrom = draw.between(1, 2 * kIdentifyCommand.size());
+  } else {
+    // The identification's question, and the preparation's with its ACK.
+    const std::size_t preparation = kPrepareCommand.size() + sizeof kAcknowledge;
+    const std::size_t beforeTelegram =
+        kIdentifyCommand.size() + (wantsPreparation(plan.firmware) ? preparation : 0);
+    stamp.stormFrom = beforeTelegram + draw.between(1, kTelegramSize);
+  }
+  plan.detail = std::to_string(stamp.xoffStorm) + " pulses of " +
+                std::to_string(stamp.stormHold.count()) + " ms from byte " +
+                std::to_string(stamp.stormFrom);
+}
+
 void drawFault(Draw& draw, RunPlan& plan) {
   sim::SimOptions& stamp = plan.stamp;
   switch (plan.fault) {
@@ -116,11 +138,7 @@ void drawFault(Draw& draw, RunPlan& plan) {
       stamp.xoffHeld = true;
       break;
     case FaultKind::XoffStorm:
-      // Each hold well inside the 50 ms the transfer gives a held port.
-      stamp.xoffStorm = draw.between(2, 40);
-      stamp.stormHold = milliseconds(static_cast<long long>(draw.between(2, 20)));
-      plan.detail = std::to_string(stamp.xoffStorm) + " pulses of " +
-                    std::to_string(stamp.stormHold.count()) + " ms";
+      drawStorm(draw, plan);
       break;
     case FaultKind::HangUp:
       drawHangUp(draw, plan);
