@@ -18,22 +18,25 @@ std::string noAnswer(const RunPlan& plan, SerialErrorKind reason) {
   return (plan.operation == Operation::Transfer ? "no answer: " : "failed: ") + reasonName(reason);
 }
 
-// The telegram's last write is ETX and the check byte: a line that dies
-// inside it fails no write of the program's.
+// The telegram's last write is ETX and the check byte. A line that dies
+// with it fails that write when the program is still waiting for the bytes
+// to leave, and no write when they have left; either way nothing tells the
+// program whether the stamp took them.
 std::vector<std::string> hangUpOutcomes(const RunPlan& plan) {
+  const std::string hungUp = failure(plan, SerialErrorKind::HungUp);
   switch (plan.hangUp) {
     case HangUpPlace::Identification:
       return {noAnswer(plan, SerialErrorKind::HungUp)};
     case HangUpPlace::Telegram:
-      if (*plan.stamp.hangUpAfter == kTelegramSize) return {kAccepted};
-      if (*plan.stamp.hangUpAfter == kTelegramSize - 1) return {"sent, not taken"};
+      if (*plan.stamp.hangUpAfter == kTelegramSize) return {kAccepted, hungUp};
+      if (*plan.stamp.hangUpAfter == kTelegramSize - 1) return {"sent, not taken", hungUp};
       break;
     case HangUpPlace::None:
     case HangUpPlace::Preparation:
     case HangUpPlace::Answers:
       break;
   }
-  return {failure(plan, SerialErrorKind::HungUp)};
+  return {hungUp};
 }
 
 }  // namespace

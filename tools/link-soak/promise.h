@@ -7,7 +7,9 @@
 // (the transfer failed), "failed: R" (the information query failed), where R
 // is the reason the port gave; and "sent, not taken" for a transfer whose
 // last write went out whole while the stamp's line died under it: no
-// acknowledgement is read, so nothing can tell it from a success.
+// acknowledgement is read, so nothing can tell it from a success. A line
+// that dies with the last write may also fail it ("refused: hung up"),
+// whether or not the stamp took the telegram.
 #pragma once
 
 #include <string>
