@@ -6,19 +6,17 @@
 
 #include "composer/pointer_place.h"
 #include "model/imprint_set.h"
+#include "shared/control_ids.h"
 
 namespace k36 {
-
-inline constexpr int kCmdAllowedCharacters = 41001;
-inline constexpr int kCmdTimeProperties = 41002;
-inline constexpr int kCmdDate1Properties = 41004;
-inline constexpr int kCmdDate2Properties = 41005;
-inline constexpr int kCmdNumberingProperties = 41006;
-inline constexpr int kCmdClearPosition = 41012;
 
 struct SlotHighlight {
   SlotRef slot;
   int icon = 0;  // the highlighted icon the slot shows while the menu is open
+
+  bool operator==(const SlotHighlight& other) const {
+    return slot == other.slot && icon == other.icon;
+  }
 };
 
 struct MenuEntry {
@@ -26,6 +24,11 @@ struct MenuEntry {
   int command = 0;
   bool enabled = true;
   std::optional<SlotHighlight> highlight;
+
+  bool operator==(const MenuEntry& other) const {
+    return textId == other.textId && command == other.command && enabled == other.enabled &&
+           highlight == other.highlight;
+  }
 };
 
 enum class PropertyDialog { None, Text, Time, Date, Numbering };

@@ -54,6 +54,14 @@ inline constexpr int kCmdPortSettings = 32791;
 inline constexpr int kCmdUndo = 32792;
 inline constexpr int kCmdRedo = 32793;
 
+// The composer's context menu: a palette source's properties, a slot's clearing.
+inline constexpr int kCmdAllowedCharacters = 41001;
+inline constexpr int kCmdTimeProperties = 41002;
+inline constexpr int kCmdDate1Properties = 41004;
+inline constexpr int kCmdDate2Properties = 41005;
+inline constexpr int kCmdNumberingProperties = 41006;
+inline constexpr int kCmdClearPosition = 41012;
+
 // The time and date dialogs. A preset's radio button number is what the
 // settings store for a format; the date dialog offers all eight, the time
 // dialog the first two.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "composer/composer_fixture.h"
+#include "model/string_ids.h"
+#include "shared/control_ids.h"
 
 namespace k36 {
 namespace {
@@ -27,15 +29,19 @@ TEST_F(ContextMenuTest, EntryDependsOnThePlaceUnderThePointer) {
     bool enabled;
     int highlightIcon;  // 0: no slot highlighted
   } cases[] = {
-      {"text source", placeOn(Target::TextSource), 121, 41001, true, 0},
-      {"time source", placeOn(Target::TimeSource), 122, 41002, true, 0},
-      {"date 1 source", placeOn(Target::Date1Source), 123, 41004, true, 0},
-      {"date 2 source", placeOn(Target::Date2Source), 123, 41005, true, 0},
-      {"numbering source", placeOn(Target::NumberingSource), 124, 41006, true, 0},
-      {"slot with a time", slotPlace(Line::B, 3), 128, 41012, true, 221},
-      {"slot with a text", slotPlace(Line::B, 4), 128, 41012, true, 147},
-      {"empty slot", slotPlace(Line::B, 5), 128, 41012, false, 0},
-      {"grid box", placeOn(Target::GridBox), 128, 41012, false, 0},
+      {"text source", placeOn(Target::TextSource), kStrAllowedChars, kCmdAllowedCharacters, true,
+       0},
+      {"time source", placeOn(Target::TimeSource), kStrPropertiesTime, kCmdTimeProperties, true, 0},
+      {"date 1 source", placeOn(Target::Date1Source), kStrPropertiesDate, kCmdDate1Properties, true,
+       0},
+      {"date 2 source", placeOn(Target::Date2Source), kStrPropertiesDate, kCmdDate2Properties, true,
+       0},
+      {"numbering source", placeOn(Target::NumberingSource), kStrPropertiesNumbering,
+       kCmdNumberingProperties, true, 0},
+      {"slot with a time", slotPlace(Line::B, 3), kStrClearPosition, kCmdClearPosition, true, 221},
+      {"slot with a text", slotPlace(Line::B, 4), kStrClearPosition, kCmdClearPosition, true, 147},
+      {"empty slot", slotPlace(Line::B, 5), kStrClearPosition, kCmdClearPosition, false, 0},
+      {"grid box", placeOn(Target::GridBox), kStrClearPosition, kCmdClearPosition, false, 0},
       {"between slots", placeOn(Target::Other, Line::B), 0, 0, false, 0},
       {"text box", placeOn(Target::TextBox), 0, 0, false, 0},
       {"nowhere", placeOn(Target::Nowhere), 0, 0, false, 0},
@@ -94,10 +100,13 @@ TEST_F(ContextMenuTest, CommandsOpenTheirDialogsWithTheirTitles) {
     PropertyDialog dialog;
     int titleId;
   } cases[] = {
-      {41001, PropertyDialog::Text, 151},      {41002, PropertyDialog::Time, 146},
-      {41004, PropertyDialog::Date, 149},      {41005, PropertyDialog::Date, 150},
-      {41006, PropertyDialog::Numbering, 147}, {41003, PropertyDialog::None, 0},
-      {41013, PropertyDialog::None, 0},
+      {kCmdAllowedCharacters, PropertyDialog::Text, kStrTitleText},
+      {kCmdTimeProperties, PropertyDialog::Time, kStrTitleTime},
+      {kCmdDate1Properties, PropertyDialog::Date, kStrTitleDate1},
+      {kCmdDate2Properties, PropertyDialog::Date, kStrTitleDate2},
+      {kCmdNumberingProperties, PropertyDialog::Numbering, kStrTitleNumbering},
+      {kCmdTimeProperties + 1, PropertyDialog::None, 0},
+      {kCmdClearPosition + 1, PropertyDialog::None, 0},
   };
   for (const Case& c : cases) {
     const CommandAction action = menu.command(c.command);
@@ -115,11 +124,11 @@ TEST_F(ContextMenuTest, DoubleClickOnASourceActsAsItsCommand) {
     int titleId;
     bool emptyTextBox;
   } cases[] = {
-      {Target::TextSource, PropertyDialog::Text, 151, true},
-      {Target::TimeSource, PropertyDialog::Time, 146, false},
-      {Target::Date1Source, PropertyDialog::Date, 149, false},
-      {Target::Date2Source, PropertyDialog::Date, 150, false},
-      {Target::NumberingSource, PropertyDialog::Numbering, 147, false},
+      {Target::TextSource, PropertyDialog::Text, kStrTitleText, true},
+      {Target::TimeSource, PropertyDialog::Time, kStrTitleTime, false},
+      {Target::Date1Source, PropertyDialog::Date, kStrTitleDate1, false},
+      {Target::Date2Source, PropertyDialog::Date, kStrTitleDate2, false},
+      {Target::NumberingSource, PropertyDialog::Numbering, kStrTitleNumbering, false},
       {Target::Slot, PropertyDialog::None, 0, false},
       {Target::TextBox, PropertyDialog::None, 0, false},
   };
