@@ -35,7 +35,7 @@ class DragController {
   // The language module's icon and cursor numbers the controller hands out.
   static constexpr int kTrashIcon = kIconTrashClosed;
   static constexpr int kTrashOpenIcon = kIconTrashOpen;
-  static constexpr int kCursorNormal = 0;  // the window's own cursor, no drag active
+  static constexpr int kCursorNormal = kCursorNone;
   static constexpr int kCursorDrag = kCursorDragStarted;
   static constexpr int kCursorNoFit = kCursorDoesNotFit;
   static constexpr int kCursorFits = k36::kCursorFits;

@@ -6,15 +6,15 @@
 namespace k36 {
 namespace {
 
-bool isControlOfTheComposer(const PointerPlace& place) {
-  return sourceKind(place.target).has_value() || slotUnder(place).has_value();
-}
-
 PointerPlace textBoxPlace() {
   return {Target::TextBox, std::nullopt, 0, false};
 }
 
 }  // namespace
+
+bool isComposerControl(const PointerPlace& place) {
+  return sourceKind(place.target).has_value() || slotUnder(place).has_value();
+}
 
 PointerPlace slotPlace(SlotRef slot) {
   return {Target::Slot, slot.line, slot.position, false};
@@ -31,7 +31,7 @@ KeyOutcome KeyboardComposer::key(ComposeKey key, const PointerPlace& focused,
   m_overTextBox = false;
   // A pointer drag owns the composer until its release.
   if (m_drag.active()) return {};
-  if (key == ComposeKey::Space && isControlOfTheComposer(focused)) return pickUp(focused, palette);
+  if (key == ComposeKey::Space && isComposerControl(focused)) return pickUp(focused, palette);
   if (key == ComposeKey::Delete && slotUnder(focused)) return clear(focused);
   return {};
 }

@@ -26,6 +26,9 @@ struct KeyOutcome {
   std::optional<PointerPlace> focus;
 };
 
+// A palette source or a slot: the controls the keyboard composes with.
+bool isComposerControl(const PointerPlace& place);
+
 // The place the pointer reports over a slot's middle.
 PointerPlace slotPlace(SlotRef slot);
 

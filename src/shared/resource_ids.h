@@ -17,6 +17,7 @@ inline constexpr int kIconTransfer = 264;
 inline constexpr int kIconExternalTransfer = 267;
 inline constexpr int kIconError = 276;
 
+inline constexpr int kCursorNone = 0;  // the window's own cursor: no drag active
 inline constexpr int kCursorDragStarted = 136;
 inline constexpr int kCursorDoesNotFit = 137;
 inline constexpr int kCursorFits = 138;

@@ -236,12 +236,12 @@ void ComposerGrid::showWarning(bool visible, const QString& text) {
   m_warning->setVisible(visible);
 }
 
-void ComposerGrid::showLines(const ImprintSet& set) {
+void ComposerGrid::showLines(const LinesShown& lines) {
   for (Line line : kLines) {
     const std::size_t index = lineIndex(line);
-    m_remaining[index]->setText(QString::number(set.remainingChars(line)));
+    m_remaining[index]->setText(QString::number(lines.remaining[index]));
     // The label has no buddy, so it takes no mnemonic: a "&" shows as printed.
-    m_previews[index]->setText(fromCp1252(set.renderedLine(line)));
+    m_previews[index]->setText(fromCp1252(lines.rendered[index]));
     nameLine(line);
   }
 }

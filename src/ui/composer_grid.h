@@ -11,6 +11,7 @@
 #include <array>
 #include <map>
 
+#include "composer/composer_update.h"
 #include "composer/pointer_place.h"
 #include "model/imprint_set.h"
 #include "shared/control_ids.h"
@@ -57,11 +58,11 @@ class ComposerGrid : public QWidget {
   QWidget* control(int control) const;
 
   void showSlotIcon(SlotRef slot, int icon);
-  void nameSlot(SlotRef slot, const LinePosition& content);
+  void nameSlot(SlotRef slot, const QString& name);
   void showTrashIcon(int icon);
   void showWarning(bool visible, const QString& text);
   // The counters and the preview lines after a rebuild.
-  void showLines(const ImprintSet& set);
+  void showLines(const LinesShown& lines);
   void showCaption(const QString& caption);
   void showNavigation(NavigationState state);
   void showOutline(QRect rect);

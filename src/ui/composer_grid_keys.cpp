@@ -86,9 +86,9 @@ void ComposerGrid::nameControls() {
   m_textBox->setAccessibleName(m_module.caption(kCapMainTextGroup));
 }
 
-void ComposerGrid::nameSlot(SlotRef slot, const LinePosition& content) {
-  QLabel* label = m_slots[lineIndex(slot.line)][static_cast<std::size_t>(slot.position - 1)];
-  label->setAccessibleName(fromCp1252(slotName(m_module.strings(), slot, content)));
+void ComposerGrid::nameSlot(SlotRef slot, const QString& name) {
+  m_slots[lineIndex(slot.line)][static_cast<std::size_t>(slot.position - 1)]->setAccessibleName(
+      name);
 }
 
 // A counter and a preview line are read with what they stand for.

@@ -7,7 +7,6 @@
 
 #include "ui/composer_grid.h"
 #include "ui/main_window.h"
-#include "ui/text_box_filter.h"
 #include "ui/text_dialog.h"
 
 namespace k36::ui {
@@ -53,34 +52,27 @@ void CMyK36VodexDlg::saveImprintsAs() {
 }
 
 void CMyK36VodexDlg::contextMenu(QPoint point, QPoint globalPoint) {
-  const std::optional<MenuEntry> entry = m_menu.open(m_grid->placeAt(point), m_drag.active());
-  if (!entry) return;
+  const ComposerUpdate update = m_composer.contextMenu(m_grid->placeAt(point));
+  mirror(update);
+  if (update.menu) popMenu(*update.menu, globalPoint);
+}
+
+void CMyK36VodexDlg::popMenu(const MenuEntry& entry, QPoint globalPoint) {
   QMenu menu(this);
-  QAction* action = menu.addAction(m_module.text(entry->textId));
-  action->setEnabled(entry->enabled);
-  if (entry->highlight) m_grid->showSlotIcon(entry->highlight->slot, entry->highlight->icon);
-  const QAction* chosen = menu.exec(globalPoint);
-  if (entry->highlight) showSlots();
-  if (chosen == action) m_history.edit([&] { perform(m_menu.command(entry->command)); });
-  showUndoState();
+  QAction* action = menu.addAction(m_module.text(entry.textId));
+  action->setEnabled(entry.enabled);
+  const bool chosen = menu.exec(globalPoint) == action;
+  mirror(m_composer.menuClosed(chosen ? std::optional<int>(entry.command) : std::nullopt));
 }
 
 void CMyK36VodexDlg::doubleClicked(QPoint point) {
-  m_history.edit([&] { perform(m_menu.doubleClick(m_grid->placeAt(point).target)); });
-  showUndoState();
+  mirror(m_composer.doubleClick(m_grid->placeAt(point)));
 }
 
-void CMyK36VodexDlg::perform(const CommandAction& action) {
-  if (action.dialog != PropertyDialog::None) runPropertyDialog(action);
-  if (action.emptyTextBox) m_textBox->setContents(std::string());
-  if (action.redraw) showSlots();
-  if (action.dialog != PropertyDialog::None || action.redraw) showLines();
-}
-
-void CMyK36VodexDlg::runPropertyDialog(const CommandAction& action) {
-  const QString title = m_module.text(action.titleId);
+void CMyK36VodexDlg::runPropertyDialog(const DialogRequest& request) {
+  const QString title = m_module.text(request.titleId);
   Palette& palette = m_session.palette();
-  switch (action.dialog) {
+  switch (request.dialog) {
     case PropertyDialog::Text: {
       CTextDlg dialog(m_module, this);
       dialog.setTitle(title);
@@ -102,7 +94,7 @@ void CMyK36VodexDlg::runPropertyDialog(const CommandAction& action) {
     case PropertyDialog::None:
       return;
   }
-  m_menu.dialogClosed();
+  mirror(m_composer.dialogClosed());
 }
 
 }  // namespace k36::ui

@@ -40,10 +40,7 @@ CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, const WindowPlaces&
       m_prompter(prompter ? *prompter : *m_ownPrompter),
       m_session(places.folders, places.lockFolder, m_prompter, module.strings()),
       m_set(m_session.set()),
-      m_history(m_session.history()),
-      m_drag(m_set, m_prompter, module.strings()),
-      m_menu(m_set),
-      m_keys(m_set, m_drag, m_menu),
+      m_composer(m_set, m_session.history(), m_prompter, module.strings()),
       m_clockDlg(module, this),
       m_dateDlg(module, this),
       m_numDlg(module, this),
@@ -73,41 +70,22 @@ CMyK36VodexDlg::CMyK36VodexDlg(const LanguageModule& module, const WindowPlaces&
 }
 
 CMyK36VodexDlg::~CMyK36VodexDlg() {
-  if (m_cursorShown != DragController::kCursorNormal) QApplication::restoreOverrideCursor();
+  if (m_cursorShown != kCursorNone) QApplication::restoreOverrideCursor();
 }
 
-void CMyK36VodexDlg::showSlots() {
-  for (Line line : kLines)
-    for (int position = 1; position <= kPositionsPerLine; ++position) {
-      const SlotRef slot{line, position};
-      m_grid->showSlotIcon(slot, m_drag.slotIcon(slot));
-      m_grid->nameSlot(slot, m_keys.contentShown(slot));
-    }
-}
-
-void CMyK36VodexDlg::showLines() {
-  m_grid->showLines(m_set);
-}
-
+// Each imprint has its own history, so its undo state is shown afresh too.
 void CMyK36VodexDlg::showImprint() {
-  showSlots();
-  showLines();
+  mirror(m_composer.refresh());
   m_grid->showCaption(fromCp1252(m_set.caption()));
   showNavigation(ImprintSet::navigationState(m_set.currentNumber()));
-  // Each imprint has its own history.
-  showUndoState();
 }
 
 PaletteValues CMyK36VodexDlg::paletteValues() const {
   return m_session.palette().values();
 }
 
-// Rebuilt when the minute turns; the preview shows template letters, so the
-// rebuild keeps what is shown.
 void CMyK36VodexDlg::minuteTick() {
-  if (!m_ticker.tick(QTime::currentTime().minute())) return;
-  m_set.rebuildLines();
-  showLines();
+  mirror(m_composer.minuteTick(QTime::currentTime().minute()));
 }
 
 }  // namespace k36::ui

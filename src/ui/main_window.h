@@ -10,10 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "composer/context_menu.h"
-#include "composer/drag_controller.h"
-#include "composer/keyboard_composer.h"
-#include "composer/minute_ticker.h"
+#include "composer/composer_front_door.h"
 #include "device/port_discovery.h"
 #include "language/language_module.h"
 #include "platform/user_folders.h"
@@ -62,9 +59,10 @@ struct WindowActions {
 };
 
 // Owns for the whole run the session (the imprint set, its working copy, the
-// settings) and the property, port and transfer dialogs. The composer's rules
-// live in the drag controller and the context-menu model; the window
-// hit-tests the pointer, feeds them places and mirrors their state.
+// settings), the composer's front door and the property, port and transfer
+// dialogs. The composer's rules live behind the front door; the window
+// hit-tests the pointer, turns its events into the front door's and mirrors
+// the records it gets back.
 class CMyK36VodexDlg : public QDialog {
   Q_OBJECT
 
@@ -104,8 +102,6 @@ class CMyK36VodexDlg : public QDialog {
                  QWidget* parent);
 
   // main_window.cpp
-  void showSlots();
-  void showLines();
   void showImprint();
   PaletteValues paletteValues() const;
   void minuteTick();
@@ -124,9 +120,9 @@ class CMyK36VodexDlg : public QDialog {
   void openImprints();
   void saveImprintsAs();
   void contextMenu(QPoint point, QPoint globalPoint);
+  void popMenu(const MenuEntry& entry, QPoint globalPoint);
   void doubleClicked(QPoint point);
-  void perform(const CommandAction& action);
-  void runPropertyDialog(const CommandAction& action);
+  void runPropertyDialog(const DialogRequest& request);
 
   // device_commands.cpp
   void transferWorkingCopy();
@@ -135,13 +131,11 @@ class CMyK36VodexDlg : public QDialog {
   void showDeviceInfo();
 
   // window_keys.cpp
-  bool keyDown(const QKeyEvent& event);
-  bool pressNavigation(int control, QAction* action);
+  void navigateBy(int steps);
+  void pressNavigation(int control, QAction* action);
 
   // keyboard_wiring.cpp
-  bool composeKey(const QObject* watched, const QKeyEvent& event);
-  void showKeyOutcome(const KeyOutcome& outcome);
-  bool openKeyMenu(const QObject* watched, const QKeyEvent& event);
+  bool keyPressed(const QObject* watched, const QKeyEvent& event);
   void interruptKeyCarry(QEvent::Type type);
   bool keepsShortcut(QEvent& event);
 
@@ -149,26 +143,22 @@ class CMyK36VodexDlg : public QDialog {
   void leftPressed(QPoint point);
   void pointerMoved(QPoint point);
   void leftReleased(QPoint point);
-  void cancelDrag();
-  void finishDrag(const ReleaseResult& result);
-  void mirrorDrag();
+  void holdPointer(bool hold);
   void showCursor(int cursor);
 
   // undo_wiring.cpp
   void takeBack(bool undo);
-  void showUndoState();
   bool isUndoKey(const QKeyEvent& event) const;
+
+  // composer_mirror.cpp
+  void mirror(const ComposerUpdate& update);
 
   const LanguageModule& m_module;
   std::unique_ptr<Prompter> m_ownPrompter;
   Prompter& m_prompter;
   Session m_session;
-  ImprintSet& m_set;       // the session's, which the composer's rules work on
-  UndoHistory& m_history;  // the session's
-  DragController m_drag;
-  ContextMenuModel m_menu;
-  KeyboardComposer m_keys;
-  MinuteTicker m_ticker;
+  ImprintSet& m_set;  // the session's, which the composer's rules work on
+  ComposerFrontDoor m_composer;
   CClockDlg m_clockDlg;
   CDateDlg m_dateDlg;
   CNumDlg m_numDlg;
@@ -179,7 +169,8 @@ class CMyK36VodexDlg : public QDialog {
   WindowActions m_actions;
   ComposerGrid* m_grid = nullptr;
   TextBoxFilter* m_textBox = nullptr;
-  int m_cursorShown = DragController::kCursorNormal;
+  int m_cursorShown = kCursorNone;
+  bool m_holdingPointer = false;
   QPoint m_lastPoint;
   QRect m_outline;
 };

@@ -1,5 +1,4 @@
-// Undo and Redo in the window: what they take back from the current
-// imprint's history, when they are on, and their keys.
+// Undo and Redo in the window: what the front door takes back, and their keys.
 #include <QAction>
 #include <QKeyEvent>
 
@@ -8,15 +7,7 @@
 namespace k36::ui {
 
 void CMyK36VodexDlg::takeBack(bool undo) {
-  if (!(undo ? m_history.undo() : m_history.redo())) return;
-  showSlots();
-  showLines();
-  showUndoState();
-}
-
-void CMyK36VodexDlg::showUndoState() {
-  m_actions.undo->setEnabled(m_history.canUndo());
-  m_actions.redo->setEnabled(m_history.canRedo());
+  mirror(undo ? m_composer.undo() : m_composer.redo());
 }
 
 // The window's Undo and Redo keys win over the text box's own, which would

@@ -42,7 +42,9 @@ void CMyK36VodexDlg::createActions() {
   m_actions.info = make(caption(kCapMenuInfo), [this] { showDeviceInfo(); });
   m_actions.previous = make(text(kStrTooltipPrevious), [this] { navigate(Direction::Previous); });
   m_actions.next = make(text(kStrTooltipNext), [this] { navigate(Direction::Next); });
-  showUndoState();  // off until the first edit
+  // Off until the first edit.
+  m_actions.undo->setEnabled(false);
+  m_actions.redo->setEnabled(false);
 }
 
 void CMyK36VodexDlg::buildMenu() {

@@ -1,6 +1,5 @@
 // Opening and closing the window: the session's opening and closing, the
 // palette's text shown, and the minute timer.
-#include <QTime>
 
 #include "shared/resource_ids.h"
 #include "ui/main_window.h"
@@ -18,15 +17,14 @@ bool CMyK36VodexDlg::openWindow() {
   if (!m_session.open()) return false;
   m_textBox->setContents(m_session.palette().text);
   showImprint();
-  m_ticker.tick(QTime::currentTime().minute());
+  minuteTick();
   m_timer.start(kTimerMilliseconds);
   return true;
 }
 
 void CMyK36VodexDlg::reject() {
   if (m_session.isOpen()) {
-    // An element in flight goes back first, so it is stored where it was.
-    if (m_drag.active()) cancelDrag();
+    mirror(m_composer.windowClosing());
     if (!m_session.close()) return;
     m_timer.stop();
   }

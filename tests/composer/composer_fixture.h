@@ -28,6 +28,27 @@ inline PointerPlace trashPlace() {
   return {Target::Other, std::nullopt, 0, true};
 }
 
+// One letter per kind icon: '.' empty, 'X' text, 'H' time, 'D' date 1,
+// 'E' date 2, 'N' numbering, '_' the placeholder.
+inline char letterFor(int icon) {
+  switch (icon) {
+    case 162:
+      return 'X';
+    case 156:
+      return 'H';
+    case 211:
+      return 'D';
+    case 242:
+      return 'E';
+    case 214:
+      return 'N';
+    case kPlaceholderIcon:
+      return '_';
+    default:
+      return '.';
+  }
+}
+
 class ComposerTest : public ::testing::Test {
  protected:
   StringTable strings = StringTable::german();
@@ -53,24 +74,6 @@ class ComposerTest : public ::testing::Test {
     return map;
   }
   std::string records() const { return set.encodeLine(Line::A) + "|" + set.encodeLine(Line::B); }
-  static char letterFor(int icon) {
-    switch (icon) {
-      case 162:
-        return 'X';
-      case 156:
-        return 'H';
-      case 211:
-        return 'D';
-      case 242:
-        return 'E';
-      case 214:
-        return 'N';
-      case kPlaceholderIcon:
-        return '_';
-      default:
-        return '.';
-    }
-  }
 };
 
 }  // namespace k36::test

@@ -108,11 +108,7 @@ TEST_F(ComposerGridTest, PointOutsideTheWindowIsNowhere) {
 }
 
 TEST_F(ComposerGridTest, PreviewShowsAnAmpersandAsPrinted) {
-  Preview preview(m_module->strings());
-  ImprintSet set(preview, m_module->strings());
-  MoveJournal moves;
-  ASSERT_TRUE(set.dropElement({ElementKind::Text, "\"A&B\"", std::nullopt}, {Line::A, 1}, moves));
-  m_grid.showLines(set);
+  m_grid.showLines(LinesShown{{17, 20}, {"A&B", ""}});
   EXPECT_EQ(qobject_cast<QLabel*>(m_grid.control(kCtlPreviewA))->text(), QStringLiteral("A&B"));
   EXPECT_EQ(qobject_cast<QLabel*>(m_grid.control(kCtlRemainingA))->text(), QStringLiteral("17"));
 }

@@ -106,6 +106,16 @@ TEST_F(MainCommandsTest, WheelTowardsTheUserGoesToTheNextImprint) {
   EXPECT_EQ(caption(), QStringLiteral("Abdruck  26"));
 }
 
+// A touchpad reports a notch in small parts, and a sideways swipe with no
+// vertical part at all.
+TEST_F(MainCommandsTest, TheWheelMovesOneImprintPerWholeNotch) {
+  wheel(0);
+  for (int part = 0; part < 3; ++part) wheel(-30);
+  EXPECT_EQ(caption(), QStringLiteral("Abdruck  26"));
+  wheel(-30);
+  EXPECT_EQ(caption(), QStringLiteral("Abdruck  27"));
+}
+
 TEST_F(MainCommandsTest, NavigationStoresTheChangedImprint) {
   drag(kCtlTimeSource, slotControl(Line::A, 3));
   QTest::mouseClick(grid().button(kCtlNext), Qt::LeftButton);
