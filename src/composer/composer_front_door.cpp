@@ -38,7 +38,8 @@ ComposerUpdate ComposerFrontDoor::pointerDown(const PointerPlace& place,
   return finish(update);
 }
 
-// While the keyboard carries an element, the pointer neither moves nor drops it.
+// Only a drag the pointer started follows the pointer: a carry the keyboard
+// started ends at the press before anything else.
 ComposerUpdate ComposerFrontDoor::pointerMove(const PointerPlace& place) {
   if (!m_pointerDrag) return {};
   m_pointer = place;
