@@ -9,16 +9,16 @@ namespace k36 {
 
 struct ModuleLanguage {
   const char* code;      // "de"
-  const char* fileName;  // "Deutsch.rcc"
+  const char* fileStem;  // "Deutsch": "Deutsch.rcc" on Linux, "Deutsch.dll" on Windows
   const char* name;      // "German"
 };
 
 // The modules the program knows, in the order it falls back to them.
 inline constexpr std::array<ModuleLanguage, 4> kModuleLanguages{{
-    {"de", "Deutsch.rcc", "German"},
-    {"en", "Englisch.rcc", "English"},
-    {"fr", "Franzoesisch.rcc", "French"},
-    {"es", "Spanisch.rcc", "Spanish"},
+    {"de", "Deutsch", "German"},
+    {"en", "Englisch", "English"},
+    {"fr", "Franzoesisch", "French"},
+    {"es", "Spanisch", "Spanish"},
 }};
 
 // The module languages in the order to try them: the one asked for by name

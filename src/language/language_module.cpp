@@ -60,7 +60,8 @@ std::optional<LanguageModule> LanguageModule::loadPreferred(
     const QStringList& folders, const std::vector<ModuleLanguage>& order) {
   for (const ModuleLanguage& language : order) {
     for (const QString& folder : folders) {
-      const QString path = QDir(folder).absoluteFilePath(QString::fromLatin1(language.fileName));
+      const QString path = QDir(folder).absoluteFilePath(QString::fromLatin1(language.fileStem) +
+                                                         QStringLiteral(".rcc"));
       if (!QFileInfo::exists(path)) continue;
       std::optional<LanguageModule> module =
           load(path, QString::fromLatin1(language.name), QString::fromLatin1(language.code));
