@@ -57,7 +57,6 @@ int CMyK36VodexApp::run(const QStringList& moduleFolders, const StartOptions& op
   const std::optional<LanguageModule> module = LanguageModule::loadPreferred(
       moduleFolders, moduleOrder(options.language, options.uiLanguages));
   if (!module) {
-    // Without a module there is no text in any language but this one.
     QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromLatin1(kNoModuleText));
     box.exec();
     return 1;

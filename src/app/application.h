@@ -13,9 +13,6 @@ namespace k36 {
 // window until it closes.
 class CMyK36VodexApp : public QApplication {
  public:
-  // The text shown when no language module loads.
-  static constexpr const char* kNoModuleText = "Language-DLL '*.dll' not found";
-
   CMyK36VodexApp(int& argc, char** argv);
 
   // As main() runs it: the modules beside the executable or in its installed

@@ -21,6 +21,10 @@ inline constexpr std::array<ModuleLanguage, 4> kModuleLanguages{{
     {"es", "Spanisch", "Spanish"},
 }};
 
+// Shown when no module loads: without one there is no text in any language
+// but this one.
+inline constexpr const char* kNoModuleText = "Language-DLL '*.dll' not found";
+
 // The module languages in the order to try them: the one asked for by name
 // (a code such as "fr"), then those the user's interface languages name
 // ("fr-CH", "es_ES", "de"), in their order, then the rest in the fixed order.

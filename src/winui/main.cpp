@@ -20,8 +20,6 @@ namespace k36::winui {
 namespace {
 
 constexpr int kExitUsage = 2;
-// Without a module there is no text in any language but this one.
-constexpr const wchar_t* kNoModuleText = L"Language-DLL '*.dll' not found";
 
 std::wstring programFolder() {
   std::wstring path(MAX_PATH, L'\0');
@@ -68,7 +66,7 @@ int run() {
       {programFolder()}, moduleOrder(start->language, userUiLanguages()));
   if (!module) {
     // No owner, the system's own title, no icon.
-    ::MessageBoxW(nullptr, kNoModuleText, nullptr, MB_OK);
+    ::MessageBoxW(nullptr, platform::widenUtf8(kNoModuleText).c_str(), nullptr, MB_OK);
     return 1;
   }
   showSplash(*module);
