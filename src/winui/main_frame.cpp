@@ -15,11 +15,6 @@ constexpr DialogRect kMainRect{0, 0, 560, 310};
 // F1 opens the main window's help page.
 constexpr WORD kCmdWindowHelp = kCmdHelp + 1000;
 
-PaletteValues storedPalette(const ProgramSettings& settings) {
-  return {settings.text, settings.clockFormat.expression, settings.dateFormat.expression,
-          settings.numbering.numberingExpression()};
-}
-
 }  // namespace
 
 MainFrame::MainFrame(const ResourceModule& module, Session& session)
@@ -136,7 +131,7 @@ void MainFrame::onCommand(int command) {
 }
 
 void MainFrame::onClose() {
-  if (!m_session.close(storedPalette(m_session.settings()))) return;
+  if (!m_session.close()) return;
   // The menu goes with the window.
   m_menu.release();
   m_window.reset();
