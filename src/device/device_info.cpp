@@ -5,17 +5,9 @@
 
 #include "device/device_query.h"
 #include "device/port_discovery.h"
-#include "model/string_ids.h"
-#include "model/string_table.h"
 #include "storage/settings_store.h"
 
 namespace k36 {
-namespace {
-
-constexpr std::string_view kUsbConnection = "USB";
-
-}  // namespace
-
 std::optional<DeviceVersions> queryDeviceVersions(const std::string& portName,
                                                   platform::SerialError* error) {
   Identification identification{};
@@ -32,17 +24,11 @@ std::optional<DeviceVersions> queryDeviceVersions(const std::string& portName,
   return versions;
 }
 
-std::string connectionKind(SettingsStore& settings, const StringTable& strings) {
-  std::string usb;
-  const bool usbMode = settings.readSetting(kSettingFtdiUsb, usb) == 1 && usb == "1";
-  return usbMode ? std::string(kUsbConnection) : strings.text(kStrSerial);
-}
-
 DeviceInfo queryDeviceInfo(PortDiscovery& discovery, SettingsStore& settings,
-                           const PortChooser& choose, const StringTable& strings) {
+                           const PortChooser& choose) {
   const Resolution resolution = resolvePort(discovery, settings, choose);
   DeviceInfo info;
-  info.connection = connectionKind(settings, strings);
+  info.usbConnection = adapterModeOn(settings);
   if (resolution != Resolution::Ready) {
     settings.readSetting(kSettingComPort, info.portName);
     return info;

@@ -10,8 +10,6 @@
 
 namespace k36 {
 
-class StringTable;
-
 struct DeviceVersions {
   std::string firmware;        // identification from byte 2
   std::string specialProgram;  // identification from byte 7
@@ -26,17 +24,14 @@ std::optional<DeviceVersions> queryDeviceVersions(const std::string& portName,
 
 // The About box's device part. versions empty means the failure display.
 struct DeviceInfo {
-  std::string connection;  // "USB" or "Seriell"
-  std::string portName;    // the resolved port, or the stored one after a failure
+  bool usbConnection = false;  // adapter mode, as the settings hold it after the resolution
+  std::string portName;        // the resolved port, or the stored one after a failure
   std::optional<DeviceVersions> versions;
 };
-
-// "USB" when the "FTDI USB" setting is "1", else "Seriell" (string 154).
-std::string connectionKind(SettingsStore& settings, const StringTable& strings);
 
 // Resolves the port (which may show the port dialog and write the port
 // settings), then asks the stamp.
 DeviceInfo queryDeviceInfo(PortDiscovery& discovery, SettingsStore& settings,
-                           const PortChooser& choose, const StringTable& strings);
+                           const PortChooser& choose);
 
 }  // namespace k36

@@ -4,11 +4,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "model/string_ids.h"
-#include "model/string_table.h"
 #include "platform/file_access.h"
 #include "shared/no_throw.h"
-#include "shared/prompter.h"
 
 namespace k36 {
 
@@ -23,15 +20,6 @@ ExternalImageRead readExternalImage(const std::string& path, ExternalImage& imag
   if (!isExternalImage(read)) return ExternalImageRead::Invalid;
   image = read;
   return ExternalImageRead::Ok;
-}
-
-bool loadExternalImage(const std::string& path, ExternalImage& image, Prompter& prompter,
-                       const StringTable& strings) {
-  const ExternalImageRead read = readExternalImage(path, image);
-  if (read == ExternalImageRead::Invalid) {
-    prompter.message(MessageKind::Error, strings.text(kStrInvalidFile), strings.text(kStrError));
-  }
-  return read == ExternalImageRead::Ok;
 }
 
 bool isExternalImage(const ExternalImage& image) {

@@ -9,9 +9,6 @@
 
 namespace k36 {
 
-class Prompter;
-class StringTable;
-
 // The file buffer: an image file is read up to this many bytes; what the
 // file does not fill stays zero.
 inline constexpr std::size_t kExternalImageSize = 1965;
@@ -26,12 +23,6 @@ enum class ExternalImageRead {
 
 // Reads the file under an exclusive lock.
 ExternalImageRead readExternalImage(const std::string& path, ExternalImage& image);
-
-// What the "send external imprints" command does with the chosen file: an
-// unreadable file ends it quietly, one that is no image shows "Ungültig
-// Marquetto Datei" as an error; true when image holds a valid one.
-bool loadExternalImage(const std::string& path, ExternalImage& image, Prompter& prompter,
-                       const StringTable& strings);
 
 bool isExternalImage(const ExternalImage& image);
 

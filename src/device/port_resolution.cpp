@@ -20,8 +20,7 @@ struct StoredPort {
 
 StoredPort readStoredPort(SettingsStore& settings) {
   StoredPort stored;
-  std::string usb;
-  stored.usbMode = settings.readSetting(kSettingFtdiUsb, usb) == 1 && usb == kOn;
+  stored.usbMode = adapterModeOn(settings);
   stored.portRead = settings.readSetting(kSettingComPort, stored.port) == 1;
   return stored;
 }
@@ -68,10 +67,15 @@ Resolution resolveInOrder(PortDiscovery& discovery, SettingsStore& settings,
 
 }  // namespace
 
+bool adapterModeOn(SettingsStore& settings) {
+  std::string usb;
+  return settings.readSetting(kSettingFtdiUsb, usb) == 1 && usb == kOn;
+}
+
 Resolution resolvePort(PortDiscovery& discovery, SettingsStore& settings,
                        const PortChooser& choose) {
   return withoutThrowing(Resolution::Failed,
-                                   [&] { return resolveInOrder(discovery, settings, choose); });
+                         [&] { return resolveInOrder(discovery, settings, choose); });
 }
 
 std::string initialPortSelection(SettingsStore& settings) {

@@ -25,6 +25,9 @@ using PortChooser = std::function<std::optional<std::string>(
 
 enum class Resolution { Ready, Cancelled, Failed };
 
+// Whether the "FTDI USB" setting puts the program in adapter mode ("1").
+bool adapterModeOn(SettingsStore& settings);
+
 // Finds a port on which the stamp answers and records in the settings how it
 // was reached. On Ready the discovery's portName() and identification() are
 // those of the answering port. The dialog is shown only when neither the

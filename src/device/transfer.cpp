@@ -1,15 +1,12 @@
 // The transfer step: reading and encoding the working copy (or taking the
-// external image), the preparation exchange and the image telegram.
+// lines as shown, or the external image), the preparation exchange and the
+// image telegram.
 #include "device/transfer.h"
 
 #include <thread>
 
-#include "model/element_kind.h"
-#include "model/string_ids.h"
-#include "model/string_table.h"
 #include "shared/no_throw.h"
-#include "shared/prompter.h"
-#include "storage/save_load.h"
+#include "storage/section_lines.h"
 
 namespace k36 {
 namespace {
@@ -30,6 +27,13 @@ void report(const TransferProgress& progress, int position) {
   if (progress) progress(position);
 }
 
+TransferOutcome ended(TransferReason reason, platform::SerialError portError = {}) {
+  TransferOutcome outcome;
+  outcome.reason = reason;
+  outcome.portError = std::move(portError);
+  return outcome;
+}
+
 }  // namespace
 
 std::size_t telegramBytesAt(int position) {
@@ -40,148 +44,123 @@ std::size_t telegramBytesAt(int position) {
   return bytes;
 }
 
-Transfer::Transfer(Prompter& prompter, const StringTable& strings)
-    : m_prompter(prompter), m_strings(strings) {}
+TransferSource TransferSource::workingCopy(std::string path) {
+  TransferSource source;
+  source.kind = Kind::WorkingCopy;
+  source.path = std::move(path);
+  return source;
+}
+
+TransferSource TransferSource::shownLines(std::vector<std::string> sectionLines) {
+  TransferSource source;
+  source.kind = Kind::ShownLines;
+  source.sectionLines = std::move(sectionLines);
+  return source;
+}
+
+TransferSource TransferSource::externalImage(const ExternalImage& image) {
+  TransferSource source;
+  source.kind = Kind::ReadyImage;
+  source.image = image;
+  return source;
+}
 
 void Transfer::setDevice(std::string portName, const Identification& identification) {
   m_portName = std::move(portName);
   m_identification = identification;
 }
 
-TransferResult Transfer::run(const TransferProgress& progress) {
+TransferOutcome Transfer::run(const TransferSource& source, const TransferProgress& progress) {
   report(progress, 0);
-  m_lastError.clear();
-  m_portError = {};
-  const bool external = hasExternalImage();
-  const TransferResult result = withoutThrowing(TransferResult::Failed, [&] {
-    return external ? externalTransfer(progress) : normalTransfer(progress);
+  const TransferOutcome outcome = withoutThrowing(ended(TransferReason::Failed), [&] {
+    if (source.kind == TransferSource::Kind::ReadyImage)
+      return sendTelegram(externalImageTelegram(source.image), progress);
+    if (const std::optional<TransferOutcome> refused = encode(source)) return *refused;
+    return sendTelegram(m_encoder.telegram(), progress);
   });
-  if (external) m_externalImage.fill(0);
-  if (result != TransferResult::Sent) report(progress, 0);
-  return result;
+  if (!outcome.sent()) report(progress, 0);
+  return outcome;
 }
 
-TransferResult Transfer::normalTransfer(const TransferProgress& progress) {
-  if (!encodeWorkingCopy()) return TransferResult::Unreadable;
-  return sendTelegram(m_encoder.telegram(), progress);
-}
-
-TransferResult Transfer::externalTransfer(const TransferProgress& progress) {
-  return sendTelegram(externalImageTelegram(m_externalImage), progress);
-}
-
-bool Transfer::readSectionLines(std::vector<std::string>& sectionLines) {
-  SaveLoad file;
-  std::vector<std::string> lines;
-  if (!file.readAllLines(m_workingCopyPath, lines) || lines.empty() ||
-      lines.front() != kHeaderLine) {
-    m_lastError = m_workingCopyPath + ": cannot be read, or is no imprint file";
-    return false;
-  }
-  sectionLines.assign(lines.begin() + 1, lines.end());
-  return true;
-}
-
-bool Transfer::encodeWorkingCopy() {
+Transfer::TransferRefusal Transfer::encode(const TransferSource& source) {
+  if (source.kind == TransferSource::Kind::ShownLines) return encodeLines(source.sectionLines);
   std::vector<std::string> sectionLines;
-  if (!readSectionLines(sectionLines)) return false;
+  if (source.kind != TransferSource::Kind::WorkingCopy ||
+      !readSectionLines(source.path, sectionLines))
+    return ended(TransferReason::Unreadable);
+  return encodeLines(sectionLines);
+}
+
+Transfer::TransferRefusal Transfer::encodeLines(const std::vector<std::string>& sectionLines) {
   const EncodeResult encoded = m_encoder.encode(sectionLines);
-  if (encoded.status == EncodeStatus::MissingLines) {
-    m_lastError = m_workingCopyPath + ": fewer than eight imprint lines";
-  } else if (encoded.status == EncodeStatus::TooManyDescriptors) {
-    refuseImprint(encoded);
+  switch (encoded.status) {
+    case EncodeStatus::Ok:
+      return std::nullopt;
+    case EncodeStatus::MissingLines:
+      return ended(TransferReason::MissingLines);
+    case EncodeStatus::TooManyDescriptors:
+      break;
   }
-  return encoded.ok();
+  TransferOutcome refused = ended(TransferReason::TooManyDescriptors);
+  refused.imprint = encoded.imprint;
+  refused.descriptors = encoded.descriptors;
+  return refused;
 }
 
-// Nothing of an imprint the stamp cannot hold may reach it: the user learns
-// which imprint to simplify before any port is opened.
-void Transfer::refuseImprint(const EncodeResult& result) {
-  const int shownNumber = displayNumber(result.imprint);
-  const std::string text = fillPlaceholder(m_strings.text(kStrTooManyDescriptors), shownNumber);
-  m_prompter.message(MessageKind::Error, text, m_strings.text(kStrError));
-  m_lastError = "imprint " + std::to_string(shownNumber) + " needs " +
-                std::to_string(result.descriptors) + " descriptors, the stamp holds " +
-                std::to_string(kMaxDescriptors);
-}
-
-TransferResult Transfer::sendTelegram(const Telegram& telegram, const TransferProgress& progress) {
+TransferOutcome Transfer::sendTelegram(const Telegram& telegram, const TransferProgress& progress) {
   report(progress, kProgressImageBuilt);
   if (needsPreparation(m_identification)) {
-    if (!prepareDevice()) return TransferResult::Failed;
+    const TransferOutcome prepared = prepareDevice();
+    if (!prepared.sent()) return prepared;
     report(progress, kProgressPrepared);
   }
+  TransferOutcome outcome;
   SerialPort port;
-  if (!openForImage(port)) return TransferResult::Failed;
+  if (!openForImage(port, outcome)) return outcome;
   std::this_thread::sleep_for(kSettleDelay);
-  const bool written = writeTelegram(port, telegram, progress);
+  writeTelegram(port, telegram, progress, outcome);
   closePort(port);
-  return written ? TransferResult::Sent : TransferResult::Failed;
-}
-
-bool Transfer::openForPreparation(SerialPort& port) {
-  if (probePort(m_portName, &m_portError) != 1) {
-    showPortError(kStrPortMissing);
-    return false;
-  }
-  if (openPort(port, m_portName, FlowMode::None) != 1) {
-    m_portError = port.lastError();
-    showPortError(kStrCannotOpenPort);
-    return false;
-  }
-  return true;
+  return outcome;
 }
 
 // ESC "#", the whole 1635-byte answer (its content means nothing to us), ACK.
-bool Transfer::prepareDevice() {
+TransferOutcome Transfer::prepareDevice() {
+  platform::SerialError probeError;
+  if (probePort(m_portName, &probeError) != 1)
+    return ended(TransferReason::PortMissing, probeError);
   SerialPort port;
-  if (!openForPreparation(port)) return false;
+  if (openPort(port, m_portName, FlowMode::None) != 1)
+    return ended(TransferReason::PortNotOpened, port.lastError());
   DeviceBytes answer(kPreparationReplySize);
   const bool prepared = writeBytes(port, kPrepareCommand.data(), kPrepareCommand.size()) == 1 &&
                         readBytes(port, answer.data(), answer.size()) == answer.size() &&
                         writeBytes(port, &kAcknowledge, 1) == 1;
-  if (!prepared) m_portError = port.lastError();
+  const TransferOutcome outcome =
+      prepared ? ended(TransferReason::Sent) : ended(TransferReason::Failed, port.lastError());
   closePort(port);
-  return prepared;
+  return outcome;
 }
 
-bool Transfer::openForImage(SerialPort& port) {
+bool Transfer::openForImage(SerialPort& port, TransferOutcome& outcome) {
   if (openPort(port, m_portName, FlowMode::XonXoff) != 1 || outputHeld(port) == 1) {
-    m_portError = port.lastError();
+    outcome = ended(TransferReason::Failed, port.lastError());
     return false;
   }
   return true;
 }
 
 bool Transfer::writeTelegram(SerialPort& port, const Telegram& telegram,
-                             const TransferProgress& progress) {
+                             const TransferProgress& progress, TransferOutcome& outcome) {
   std::size_t offset = 0;
   for (const TelegramPiece& piece : kTelegramPieces) {
     if (writeBytes(port, telegram.data() + offset, piece.length) != 1) {
-      m_portError = port.lastError();
+      outcome = ended(TransferReason::Failed, port.lastError());
       return false;
     }
     offset += piece.length;
     report(progress, piece.progressAfter);
   }
   return true;
-}
-
-void Transfer::showPortError(int textId) {
-  m_prompter.message(MessageKind::Error, fillPlaceholder(m_strings.text(textId), m_portName),
-                     m_strings.text(kStrError));
-}
-
-std::string transferFailureText(TransferResult result, const StringTable& strings) {
-  switch (result) {
-    case TransferResult::Sent:
-      return {};
-    case TransferResult::Unreadable:
-      return strings.text(kStrCannotReadFile);
-    case TransferResult::Failed:
-      break;
-  }
-  return strings.text(kStrError);
 }
 
 }  // namespace k36

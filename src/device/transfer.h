@@ -1,10 +1,12 @@
-// Sending the imprint set to the stamp: the working copy encoded afresh, or
-// a ready image from a file of external imprints, framed as one telegram and
-// written in eight pieces behind the preparation exchange newer firmware wants.
+// Sending the imprint set to the stamp on a port that has answered: the
+// working copy encoded afresh, the lines as the window shows them, or a ready
+// image from a file of external imprints, framed as one telegram and written
+// in eight pieces behind the preparation exchange newer firmware wants.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,17 +14,9 @@
 #include "device/external_image.h"
 #include "device/image_encoder.h"
 #include "device/serial_port.h"
+#include "device/transfer_outcome.h"
 
 namespace k36 {
-
-class Prompter;
-class StringTable;
-
-enum class TransferResult : int {
-  Sent = 0,
-  Unreadable = 1,  // the working copy cannot be read or encoded
-  Failed = 2,      // the port or the stamp failed
-};
 
 // Progress bar positions, 0 to 1000.
 inline constexpr int kProgressRange = 1000;
@@ -36,55 +30,47 @@ inline constexpr int kProgressPrepared = 150;
 // Receives each new position of the progress bar.
 using TransferProgress = std::function<void(int position)>;
 
-// The transfer dialog's engine. Each run opens the port only for the time of
-// its exchange and closes it again on every path. The external image, once
-// set, is used by the next run alone.
-class Transfer {
- public:
-  Transfer(Prompter& prompter, const StringTable& strings);
+// What a transfer sends. A source of no kind sends nothing: the transfer
+// ends as Unreadable.
+struct TransferSource {
+  enum class Kind { None, WorkingCopy, ShownLines, ReadyImage };
+  Kind kind = Kind::None;
+  std::string path;                       // WorkingCopy: read afresh for the run
+  std::vector<std::string> sectionLines;  // ShownLines: the eight section lines
+  ExternalImage image{};                  // ReadyImage: from a file of external imprints
 
-  void setWorkingCopyPath(std::string path) { m_workingCopyPath = std::move(path); }
-  // The port that answered the port resolution and its identification reply.
-  void setDevice(std::string portName, const Identification& identification);
-  void setExternalImage(const ExternalImage& image) { m_externalImage = image; }
-  bool hasExternalImage() const { return isExternalImage(m_externalImage); }
-
-  // The transfer step: the external image if one is set (and then cleared),
-  // else the working copy. Progress goes back to 0 on a failure.
-  TransferResult run(const TransferProgress& progress);
-
-  // Why the last run failed, for the command-line tool; empty after success
-  // and when the port failed, which portError() tells.
-  const std::string& lastError() const { return m_lastError; }
-  const platform::SerialError& portError() const { return m_portError; }
-
- private:
-  TransferResult normalTransfer(const TransferProgress& progress);
-  TransferResult externalTransfer(const TransferProgress& progress);
-  // From the built image on: preparation, the port, the eight writes.
-  TransferResult sendTelegram(const Telegram& telegram, const TransferProgress& progress);
-  bool readSectionLines(std::vector<std::string>& sectionLines);
-  bool encodeWorkingCopy();
-  void refuseImprint(const EncodeResult& result);
-  bool openForPreparation(SerialPort& port);
-  bool prepareDevice();
-  bool openForImage(SerialPort& port);
-  bool writeTelegram(SerialPort& port, const Telegram& telegram, const TransferProgress& progress);
-  void showPortError(int textId);
-
-  Prompter& m_prompter;
-  const StringTable& m_strings;
-  ImageEncoder m_encoder;
-  std::string m_workingCopyPath;
-  std::string m_portName;
-  Identification m_identification{};
-  ExternalImage m_externalImage{};
-  std::string m_lastError;
-  platform::SerialError m_portError;
+  static TransferSource workingCopy(std::string path);
+  static TransferSource shownLines(std::vector<std::string> sectionLines);
+  static TransferSource externalImage(const ExternalImage& image);
 };
 
-// The dialog's failure line for a result: "" for Sent, "Datei kann nicht
-// gelesen werden" for Unreadable, "Fehler" for Failed.
-std::string transferFailureText(TransferResult result, const StringTable& strings);
+// The sending half of the transfer. Each run opens the port only for the
+// time of its exchange and closes it again on every path; nothing of an
+// imprint the stamp cannot hold, and nothing of a copy that cannot be read,
+// opens a port at all.
+class Transfer {
+ public:
+  // The port that answered the port resolution and its identification reply.
+  void setDevice(std::string portName, const Identification& identification);
+
+  // Progress goes back to 0 on a failure.
+  TransferOutcome run(const TransferSource& source, const TransferProgress& progress);
+
+ private:
+  // Why the source cannot be encoded; nothing once the image is built.
+  using TransferRefusal = std::optional<TransferOutcome>;
+  TransferRefusal encode(const TransferSource& source);
+  TransferRefusal encodeLines(const std::vector<std::string>& sectionLines);
+  // From the built image on: preparation, the port, the eight writes.
+  TransferOutcome sendTelegram(const Telegram& telegram, const TransferProgress& progress);
+  TransferOutcome prepareDevice();
+  bool openForImage(SerialPort& port, TransferOutcome& outcome);
+  bool writeTelegram(SerialPort& port, const Telegram& telegram, const TransferProgress& progress,
+                     TransferOutcome& outcome);
+
+  ImageEncoder m_encoder;
+  std::string m_portName;
+  Identification m_identification{};
+};
 
 }  // namespace k36

@@ -62,4 +62,18 @@ inline bool isPathSeparator(char c) {
 }
 #endif
 
+// Where the file's own name starts in path: after its last separator, or at
+// 0 when path names no folder.
+inline std::size_t fileNameStart(std::string_view path) {
+  for (std::size_t i = path.size(); i > 0; --i) {
+    if (isPathSeparator(path[i - 1])) return i;
+  }
+  return 0;
+}
+
+// The file's own name, as messages that name a file show it.
+inline std::string fileNameOf(std::string_view path) {
+  return std::string(path.substr(fileNameStart(path)));
+}
+
 }  // namespace k36::platform

@@ -5,10 +5,17 @@
 #include "model/string_table.h"
 #include "storage/file_locations.h"
 #include "storage/left_temporaries.h"
+#include "storage/section_lines.h"
 #include "storage/system_settings.h"
 #include "storage/working_copy_start.h"
 
 namespace k36 {
+namespace {
+
+constexpr std::string_view kExternalImagePattern = "*.pcr";
+constexpr std::string_view kExternalImageExtension = "pcr";
+
+}  // namespace
 
 Session::Session(platform::UserFolders& folders, std::string lockFolder, Prompter& prompter,
                  const StringTable& strings)
@@ -65,8 +72,39 @@ NavigationResult Session::goToImprint(Direction direction) {
   return result;
 }
 
-void Session::storeChangedImprint() {
-  if (!m_set.unchanged() && m_copy.writable()) m_copy.storeImprint(m_set);
+std::optional<TransferSource> Session::workingCopyTransfer() {
+  if (m_copy.writable()) {
+    if (!m_set.unchanged() && !m_copy.storeImprint(m_set)) return std::nullopt;
+    return TransferSource::workingCopy(m_copy.path());
+  }
+  std::vector<std::string> sectionLines;
+  // A copy that cannot be read is left to the transfer, which says so.
+  if (!readSectionLines(m_copy.path(), sectionLines))
+    return TransferSource::workingCopy(m_copy.path());
+  putShownImprint(m_set, sectionLines);
+  return TransferSource::shownLines(std::move(sectionLines));
+}
+
+std::optional<ExternalImage> Session::chooseExternalImage() {
+  FileDialogRequest request;
+  request.title = m_strings.text(kStrTooltipExternal);
+  request.filter = fileTypeFilter(m_strings.text(kStrDeviceImageFileType), kExternalImagePattern);
+  request.defaultExtension = std::string(kExternalImageExtension);
+  request.mustExist = true;
+  const std::optional<std::string> chosen = m_prompter.chooseOpenFile(request);
+  if (!chosen) return std::nullopt;
+  ExternalImage image{};
+  switch (readExternalImage(*chosen, image)) {
+    case ExternalImageRead::Ok:
+      return image;
+    case ExternalImageRead::Invalid:
+      m_prompter.message(MessageKind::Error, m_strings.text(kStrInvalidFile),
+                         m_strings.text(kStrError));
+      break;
+    case ExternalImageRead::Unreadable:
+      break;
+  }
+  return std::nullopt;
 }
 
 bool Session::openImprintFile() {

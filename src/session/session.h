@@ -7,6 +7,8 @@
 #include <string>
 
 #include "composer/undo_history.h"
+#include "device/external_image.h"
+#include "device/transfer.h"
 #include "model/imprint_set.h"
 #include "model/preview.h"
 #include "session/instance_guard.h"
@@ -58,9 +60,16 @@ class Session {
   // Stores a changed imprint of a writable copy first; a failed store keeps
   // the imprint current. DamagedClose ends the session without storing.
   NavigationResult goToImprint(Direction direction);
-  // Stores a changed imprint of a writable copy, so a transfer sends what
-  // the user sees.
-  void storeChangedImprint();
+  // What "Übertragen" sends: the imprints as the user sees them. A changed
+  // imprint of a writable copy is stored first, and when that fails nothing
+  // is sent (the user has seen why); a read-only copy's lines go with the
+  // current imprint as the window shows it.
+  std::optional<TransferSource> workingCopyTransfer();
+  // The request for a file of external imprints, as Open asks for an imprint
+  // file. Nothing when the user cancelled, when the file cannot be opened
+  // for exclusive use (quietly), or when it is no image (the user has been
+  // told).
+  std::optional<ExternalImage> chooseExternalImage();
 
   // Open and Save As, starting from and remembering the last folder chosen.
   // True when the set was replaced and imprint 1 is current.

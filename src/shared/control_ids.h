@@ -94,6 +94,13 @@ inline constexpr int kCtlAllowedCharsAccented = 9904;
 
 // The transfer dialog.
 inline constexpr int kCtlTransferHelp = 3;
+inline constexpr int kCtlTransferFailure = 1171;
+inline constexpr int kCtlTransferProgress = 1172;
+inline constexpr int kCtlTransferStatus = 1173;
+
+// The transfer dialog and the information dialog: the icon that shows the
+// transfer icon at first and the error icon after a failure.
+inline constexpr int kCtlDeviceIcon = 1268;
 
 // The port dialog.
 inline constexpr int kCtlPortChoice = 1253;
@@ -112,6 +119,7 @@ inline constexpr int kCtlAboutSpecialProgram = 1259;
 inline constexpr int kCtlAboutBootware = 1260;
 inline constexpr int kCtlAboutConnection = 1261;
 inline constexpr int kCtlAboutPort = 1262;
+inline constexpr int kCtlAboutFailure = 1263;
 inline constexpr int kCtlAboutFirmwareLabel = 1264;
 inline constexpr int kCtlAboutSpecialProgramLabel = 1265;
 inline constexpr int kCtlAboutBootwareLabel = 1266;

@@ -7,9 +7,11 @@
 #include "model/preview.h"
 #include "model/string_ids.h"
 #include "model/string_table.h"
+#include "platform/file_access.h"
 #include "platform/file_identity.h"
 #include "shared/no_throw.h"
 #include "shared/prompter.h"
+#include "storage/section_lines.h"
 #include "storage/working_copy.h"
 
 namespace k36 {
@@ -26,12 +28,8 @@ FileDialogRequest dialogRequest(const StringTable& strings, int titleId,
   return request;
 }
 
-std::string fileNameOf(const std::string& path) {
-  return path.substr(path.rfind('/') + 1);
-}
-
 std::string withImprintExtension(const std::string& chosen) {
-  const std::size_t nameStart = chosen.rfind('/') + 1;
+  const std::size_t nameStart = platform::fileNameStart(chosen);
   const std::size_t dot = chosen.rfind('.');
   const bool hasExtension = dot != std::string::npos && dot >= nameStart &&
                             chosen.compare(dot + 1, std::string::npos, kImprintFileExtension) == 0;
@@ -68,29 +66,13 @@ bool imprintLoads(ImprintSet& scratch, const std::vector<std::string>& sections,
          decodeImprintSections(scratch, lineA, lineB);
 }
 
-// A store into the working copy that failed leaves the edits only on the
-// screen; Save As is then the user's way to keep them, so they go in.
-void putShownImprint(const ImprintSet& set, std::vector<std::string>& sections) {
-  for (Line line : kLines) {
-    const std::string text = storedSectionLine(set, line);
-    const std::string key = SaveLoad::sectionKey(text);
-    for (std::string& section : sections) {
-      if (SaveLoad::sectionKey(section) == key) {
-        section = text;
-        break;
-      }
-    }
-  }
-}
-
 }  // namespace
 
 FileCommands::FileCommands(WorkingCopy& copy, Prompter& prompter, const StringTable& strings)
     : m_copy(copy), m_prompter(prompter), m_strings(strings) {}
 
 FileCommandResult FileCommands::importImprintFile(ImprintSet& set, std::string& exportPath) {
-  return withoutThrowing(FileCommandResult::Refused,
-                                   [&] { return runImport(set, exportPath); });
+  return withoutThrowing(FileCommandResult::Refused, [&] { return runImport(set, exportPath); });
 }
 
 FileCommandResult FileCommands::importNamedFile(ImprintSet& set, const std::string& path,
@@ -104,8 +86,7 @@ FileCommandResult FileCommands::importNamedFile(ImprintSet& set, const std::stri
 }
 
 FileCommandResult FileCommands::saveImprintFileAs(ImprintSet& set, std::string& exportPath) {
-  return withoutThrowing(FileCommandResult::Refused,
-                                   [&] { return runSaveAs(set, exportPath); });
+  return withoutThrowing(FileCommandResult::Refused, [&] { return runSaveAs(set, exportPath); });
 }
 
 FileCommandResult FileCommands::runImport(ImprintSet& set, std::string& exportPath) {
@@ -123,10 +104,10 @@ FileCommandResult FileCommands::runImport(ImprintSet& set, std::string& exportPa
 
 bool FileCommands::readChosenFile(const std::string& chosen, std::vector<std::string>& lines) {
   if (m_file.checkImprintFile(chosen, false) != FileCheckResult::Writable) {
-    m_prompter.message(
-        MessageKind::Error,
-        fillTwoPlaceholders(m_strings.text(kStrCannotReadFile), fileNameOf(chosen), kProgramTitle),
-        m_strings.text(kStrError));
+    m_prompter.message(MessageKind::Error,
+                       fillTwoPlaceholders(m_strings.text(kStrCannotReadFile),
+                                           platform::fileNameOf(chosen), kProgramTitle),
+                       m_strings.text(kStrError));
     return false;
   }
   // The file may have changed since the check.

@@ -8,6 +8,7 @@
 
 #include "language/caption_ids.h"
 #include "model/string_ids.h"
+#include "shared/control_ids.h"
 #include "shared/resource_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/failure_display.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int kLabelLeft = 40;
 constexpr int kValueLeft = 115;
+// The connection of adapter mode, the same in every language.
+constexpr const char* kUsbConnection = "USB";
 
 // The labels and values the failure display hides, in pairs.
 constexpr CaptionId kDeviceValues[] = {kCapAboutFirmwareLabel,       kCapAboutFirmware,
@@ -88,7 +91,7 @@ void CAboutDlg::addDeviceValues() {
 
 int CAboutDlg::runModal() {
   PortDiscovery discovery(m_roots);
-  showInfo(queryDeviceInfo(discovery, m_settings, m_portDlg.chooser(), m_module.strings()));
+  showInfo(queryDeviceInfo(discovery, m_settings, m_portDlg.chooser()));
   return exec();
 }
 
@@ -96,7 +99,8 @@ void CAboutDlg::showInfo(const DeviceInfo& info) {
   const auto show = [this](CaptionId caption, const QString& text) {
     findChild<QLabel*>(QString::number(caption.control), Qt::FindDirectChildrenOnly)->setText(text);
   };
-  show(kCapAboutConnection, fromCp1252(info.connection));
+  show(kCapAboutConnection,
+       info.usbConnection ? QString::fromLatin1(kUsbConnection) : m_module.text(kStrSerial));
   show(kCapAboutPort, QFile::decodeName(QByteArray::fromStdString(info.portName)));
   if (!info.versions) {
     showFailure();

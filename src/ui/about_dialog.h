@@ -17,8 +17,6 @@ class SettingsStore;
 
 namespace k36::ui {
 
-inline constexpr int kCtlAboutFailure = 1263;
-
 // Dialog 100, made for one opening. It asks the stamp before it shows, so
 // the port dialog may appear first; nothing it learns is kept. The module
 // and the settings must outlive it.

@@ -11,8 +11,6 @@ class QWidget;
 
 namespace k36::ui {
 
-// The control that shows icon 264 at first and the error icon after a failure.
-inline constexpr int kCtlDeviceIcon = 1268;
 inline constexpr int kDeviceIconPixels = 32;
 
 inline const QColor kFailureColour(255, 50, 50);

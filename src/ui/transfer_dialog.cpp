@@ -1,5 +1,5 @@
-// The transfer dialog's widgets, the port resolution at its opening and the
-// transfer step on its timer.
+// The transfer dialog's widgets, the job's port resolution at its opening,
+// its sending on the timer, and its outcome in words.
 #include "ui/transfer_dialog.h"
 
 #include <QCoreApplication>
@@ -7,13 +7,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "device/transfer_display.h"
 #include "language/caption_ids.h"
 #include "model/string_ids.h"
+#include "model/string_table.h"
+#include "shared/control_ids.h"
+#include "shared/prompter.h"
 #include "shared/resource_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/failure_display.h"
 #include "ui/help.h"
-#include "ui/qt_bytes.h"
 #include "ui/text_fit.h"
 
 namespace k36::ui {
@@ -34,11 +37,12 @@ CTransfer::CTransfer(const LanguageModule& module, Prompter& prompter, SettingsS
                      PortRoots roots, QWidget* parent)
     : QDialog(parent),
       m_module(module),
-      m_settings(settings),
-      m_discovery(std::move(roots)),
-      m_transfer(prompter, module.strings()),
+      m_prompter(prompter),
       // It shows before this dialog does: over the window that opens both.
-      m_portDlg(module, parent) {
+      m_portDlg(module, parent),
+      m_job(settings, std::move(roots), m_portDlg.chooser()) {
+  m_listener.progress = [this](int position) { showProgress(position); };
+  m_listener.finished = [this](const TransferOutcome& outcome) { showOutcome(outcome); };
   setWindowTitle(module.caption(kCapTransferTitle));
   setFont(dialogFont(8));
   addControls();
@@ -87,20 +91,19 @@ void CTransfer::addControls() {
   connect(m_help, &QPushButton::clicked, this, [this] { openHelp(m_module, kHelpTransfer); });
 }
 
-int CTransfer::runModal() {
+// A cancelled port dialog closes the dialog before it shows: the job's
+// outcome, Cancelled, shows nothing.
+int CTransfer::runModal(TransferSource source) {
   startAfresh();
-  const Resolution resolution = resolvePort(m_discovery, m_settings, m_portDlg.chooser());
-  int result = QDialog::Rejected;
-  if (resolution != Resolution::Cancelled) {
-    if (resolution == Resolution::Ready)
-      portAnswered();
-    else
-      showFailure(m_module.text(kStrNotConnected), m_discovery.portError());
-    result = exec();
-  }
-  // An image that did not go out must not go out with the next "Übertragen"
-  // in place of the working copy.
-  m_transfer.setExternalImage(ExternalImage{});
+  bool cancelled = false;
+  TransferListener listener = m_listener;
+  listener.finished = [this, &cancelled](const TransferOutcome& outcome) {
+    cancelled = outcome.reason == TransferReason::Cancelled;
+    showOutcome(outcome);
+  };
+  if (m_job.start(std::move(source), listener)) portAnswered();
+  const int result = cancelled ? QDialog::Rejected : exec();
+  m_job.abandon();
   return result;
 }
 
@@ -121,7 +124,6 @@ void CTransfer::startAfresh() {
 }
 
 void CTransfer::portAnswered() {
-  m_transfer.setDevice(m_discovery.portName(), m_discovery.identification());
   m_status->setText(m_module.text(kStrTransferring));
   m_start.start();
 }
@@ -130,13 +132,7 @@ void CTransfer::transferStep() {
   m_progress->setValue(0);
   m_status->setText(m_module.text(kStrTransferring));
   m_transferring = true;
-  const TransferResult result = m_transfer.run([this](int position) { showProgress(position); });
-  m_transferring = false;
-  if (result == TransferResult::Sent) {
-    accept();
-    return;
-  }
-  showFailure(fromCp1252(transferFailureText(result, m_module.strings())), m_transfer.portError());
+  m_job.send(m_listener);
 }
 
 // The writes block the thread: the bar is drawn at once, and the window
@@ -150,12 +146,24 @@ void CTransfer::showProgress(int position) {
 
 // A port the user has no right to open gets a note on how to get access
 // (the dialout group), which the stamp's texts cannot say.
-void CTransfer::showFailure(const QString& text, const platform::SerialError& portError) {
+void CTransfer::showOutcome(const TransferOutcome& outcome) {
+  m_transferring = false;
+  if (outcome.sent()) {
+    accept();
+    return;
+  }
+  const TransferDisplay display = transferDisplay(outcome, m_job.portName());
+  if (display.failureText == 0) return;
+  if (display.box) {
+    const StringTable& strings = m_module.strings();
+    m_prompter.message(MessageKind::Error,
+                       fillPlaceholder(strings.text(display.box->text), display.box->value),
+                       strings.text(kStrError));
+  }
   m_progress->setValue(0);
-  m_failure->setText(text);
-  const bool accessRefused = portError.kind == platform::SerialErrorKind::AccessDenied;
-  m_accessHint->setText(accessRefused ? m_module.text(kStrPortAccessHint) : QString());
-  fitHeight(accessRefused);
+  m_failure->setText(m_module.text(display.failureText));
+  m_accessHint->setText(display.accessHint ? m_module.text(kStrPortAccessHint) : QString());
+  fitHeight(display.accessHint);
   showIcon(*m_icon, m_module, kIconError);
 }
 

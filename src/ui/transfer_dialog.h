@@ -1,5 +1,5 @@
-// The transfer dialog: finds the stamp's port as it opens, then sends the
-// working copy, or an image from a file of external imprints, 25 ms later.
+// The transfer dialog: shows the transfer job's run, which finds the stamp's
+// port as the dialog opens and sends the imprints 25 ms later.
 #pragma once
 
 #include <QDialog>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "device/port_discovery.h"
-#include "device/transfer.h"
+#include "device/transfer_job.h"
 #include "language/language_module.h"
 #include "ui/settings_v24_dialog.h"
 
@@ -22,9 +22,6 @@ class SettingsStore;
 
 namespace k36::ui {
 
-inline constexpr int kCtlTransferFailure = 1171;
-inline constexpr int kCtlTransferProgress = 1172;
-inline constexpr int kCtlTransferStatus = 1173;
 // Below the failure line: why the user may not open the port, when that is why.
 inline constexpr const char* kTransferAccessHint = "accessHint";
 
@@ -32,8 +29,9 @@ inline constexpr const char* kTransferAccessHint = "accessHint";
 // for the port tried last, which the port dialog offers again when no port
 // is stored: a port the user typed or picked is not lost with a failed
 // attempt. The transfer blocks the window until it ends, so "&Abbrechen" and
-// the close box act only before it starts or after it has ended. The module,
-// the prompter and the settings must outlive the dialog.
+// the close box act only before it starts or after it has ended. The dialog
+// shows what the job reports: the progress, and the outcome in the user's
+// language. The module, the prompter and the settings must outlive it.
 class CTransfer : public QDialog {
   Q_OBJECT
 
@@ -41,14 +39,10 @@ class CTransfer : public QDialog {
   CTransfer(const LanguageModule& module, Prompter& prompter, SettingsStore& settings,
             PortRoots roots, QWidget* parent = nullptr);
 
-  void setWorkingCopyPath(std::string path) { m_transfer.setWorkingCopyPath(std::move(path)); }
-  // Sent by the next opening instead of the working copy, and by that one only.
-  void setExternalImage(const ExternalImage& image) { m_transfer.setExternalImage(image); }
-
-  // Resolves the port, which may show the port dialog, and shows the dialog:
-  // Accepted once the image has gone out; Rejected at once when the user
-  // cancelled the port dialog.
-  int runModal();
+  // Resolves the port, which may show the port dialog, and shows the dialog
+  // that sends source: Accepted once the image has gone out; Rejected at
+  // once when the user cancelled the port dialog.
+  int runModal(TransferSource source);
 
  public slots:
   void reject() override;
@@ -59,14 +53,14 @@ class CTransfer : public QDialog {
   void portAnswered();
   void transferStep();
   void showProgress(int position);
-  void showFailure(const QString& text, const platform::SerialError& portError);
+  void showOutcome(const TransferOutcome& outcome);
   void fitHeight(bool withHint);
 
   const LanguageModule& m_module;
-  SettingsStore& m_settings;
-  PortDiscovery m_discovery;
-  Transfer m_transfer;
+  Prompter& m_prompter;
   CSettingsV24 m_portDlg;
+  TransferJob m_job;
+  TransferListener m_listener;
   QTimer m_start;
   QLabel* m_icon = nullptr;
   QLabel* m_status = nullptr;

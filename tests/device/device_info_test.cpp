@@ -8,7 +8,6 @@
 
 #include "device/port_discovery.h"
 #include "k36-sim/simulator_thread.h"
-#include "model/string_table.h"
 #include "support/memory_settings.h"
 #include "support/temp_dir.h"
 
@@ -24,7 +23,6 @@ class DeviceInfoTest : public ::testing::Test {
   test::TempDir dir;
   PortDiscovery discovery{PortRoots{dir.file("sys"), dir.file("dev")}};
   test::MemorySettings settings;
-  StringTable strings = StringTable::german();
 };
 
 TEST_F(DeviceInfoTest, BothQueriesGiveTheThreeVersions) {
@@ -36,8 +34,8 @@ TEST_F(DeviceInfoTest, BothQueriesGiveTheThreeVersions) {
   ASSERT_TRUE(stamp.ready()) << stamp.error();
   settings.values = {{"FTDI USB", "1"}, {"Com Port", stamp.slavePath()}};
 
-  const DeviceInfo info = queryDeviceInfo(discovery, settings, kCancel, strings);
-  EXPECT_EQ(info.connection, "USB");
+  const DeviceInfo info = queryDeviceInfo(discovery, settings, kCancel);
+  EXPECT_TRUE(info.usbConnection);
   EXPECT_EQ(info.portName, stamp.slavePath());
   ASSERT_TRUE(info.versions.has_value());
   EXPECT_EQ(info.versions->firmware, "1.4");
@@ -65,19 +63,19 @@ TEST_F(DeviceInfoTest, NoPortShowsTheStoredOne) {
   struct Case {
     const char* name;
     std::map<std::string, std::string, std::less<>> values;
-    std::string connection;
+    bool usbConnection;
     std::string portName;
   };
   const std::string gone = dir.file("gone");
   const Case cases[] = {
-      {"cancelled", {{"FTDI USB", "0"}, {"Com Port", gone}}, "Seriell", gone},
-      {"nothing stored", {}, "Seriell", ""},
+      {"cancelled", {{"FTDI USB", "0"}, {"Com Port", gone}}, false, gone},
+      {"nothing stored", {}, false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     settings.values = c.values;
-    const DeviceInfo info = queryDeviceInfo(discovery, settings, kCancel, strings);
-    EXPECT_EQ(info.connection, c.connection);
+    const DeviceInfo info = queryDeviceInfo(discovery, settings, kCancel);
+    EXPECT_EQ(info.usbConnection, c.usbConnection);
     EXPECT_EQ(info.portName, c.portName);
     EXPECT_FALSE(info.versions.has_value());
   }

@@ -5,9 +5,7 @@
 
 #include <string>
 
-#include "model/string_table.h"
 #include "platform/other_process.h"
-#include "support/recording_prompter.h"
 #include "support/temp_dir.h"
 
 namespace k36 {
@@ -22,8 +20,6 @@ class ExternalImageTest : public ::testing::Test {
   }
 
   test::TempDir dir;
-  test::RecordingPrompter prompter;
-  StringTable strings = StringTable::german();
 };
 
 TEST_F(ExternalImageTest, OnlyAFileThatBeginsWithRA01IsTaken) {
@@ -31,35 +27,24 @@ TEST_F(ExternalImageTest, OnlyAFileThatBeginsWithRA01IsTaken) {
     const char* name;
     std::string content;
     ExternalImageRead read;
-    std::size_t messages;
   };
   const Case cases[] = {
-      {"image", "RA01" + std::string(1960, 'F'), ExternalImageRead::Ok, 0},
-      {"short image", "RA01AB", ExternalImageRead::Ok, 0},
-      {"other text", "RA02" + std::string(1960, 'F'), ExternalImageRead::Invalid, 1},
-      {"empty", "", ExternalImageRead::Invalid, 1},
+      {"image", "RA01" + std::string(1960, 'F'), ExternalImageRead::Ok},
+      {"short image", "RA01AB", ExternalImageRead::Ok},
+      {"other text", "RA02" + std::string(1960, 'F'), ExternalImageRead::Invalid},
+      {"empty", "", ExternalImageRead::Invalid},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    prompter.messages.clear();
     const std::string path = file(c.content);
     ExternalImage image{};
     EXPECT_EQ(readExternalImage(path, image), c.read);
     EXPECT_EQ(isExternalImage(image), c.read == ExternalImageRead::Ok);
-    ExternalImage loaded{};
-    EXPECT_EQ(loadExternalImage(path, loaded, prompter, strings), c.read == ExternalImageRead::Ok);
-    ASSERT_EQ(prompter.messages.size(), c.messages);
-    if (c.messages == 0) continue;
-    EXPECT_EQ(prompter.messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(prompter.messages[0].text,
-              "Ung\xFC"
-              "ltig Marquetto Datei");
-    EXPECT_EQ(prompter.messages[0].title, "Fehler");
   }
 }
 
-// A missing file, or one another program holds, ends the command quietly.
-TEST_F(ExternalImageTest, UnreadableFileShowsNothing) {
+// A missing file, or one another program holds.
+TEST_F(ExternalImageTest, UnreadableFileIsNoImage) {
   const std::string path = file("RA01");
   test::LockHolder other(path);
   ASSERT_TRUE(other.locked());
@@ -67,9 +52,8 @@ TEST_F(ExternalImageTest, UnreadableFileShowsNothing) {
   for (const std::string& unreadable : {path, missing}) {
     ExternalImage image{};
     EXPECT_EQ(readExternalImage(unreadable, image), ExternalImageRead::Unreadable);
-    EXPECT_FALSE(loadExternalImage(unreadable, image, prompter, strings));
+    EXPECT_FALSE(isExternalImage(image));
   }
-  EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(ExternalImageTest, TelegramCarriesTheFirst1620CharactersZeroFilled) {

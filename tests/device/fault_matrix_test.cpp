@@ -30,11 +30,11 @@
 #include "device/port_resolution.h"
 #include "device/serial_error_text.h"
 #include "device/transfer.h"
+#include "device/transfer_display.h"
 #include "model/string_table.h"
 #include "platform/other_process.h"
 #include "support/fake_sysfs.h"
 #include "support/memory_settings.h"
-#include "support/recording_prompter.h"
 #include "support/temp_dir.h"
 
 namespace k36 {
@@ -231,7 +231,6 @@ class FaultMatrixTest : public ::testing::TestWithParam<Cell> {
   FaultMatrixTest() {
     tree.addUsbTerminal("ttyUSB0", "1-2", "0403", "ftdi_sio");
     test::writeFile(workingCopy, kWorkingCopy);
-    transfer.setWorkingCopyPath(workingCopy);
     settings.values = {{"FTDI USB", "0"}, {"Com Port", port}};
   }
 
@@ -274,29 +273,35 @@ class FaultMatrixTest : public ::testing::TestWithParam<Cell> {
     const std::optional<int> hangUp = test::progressAfterByte(fault().setup.hangUpAfter);
     const bool pullDuring = fault().setup.removal == Removal::During;
     std::vector<int> progress;
-    const TransferResult result = transfer.run([&](int position) {
-      progress.push_back(position);
-      // On a real line the pieces leave at 9600 baud; a pseudo-terminal takes
-      // them at once, so the line is given the time to go dead where it would.
-      if (hangUp == position) stamp.waitFor([](const SimCounts& seen) { return seen.hungUp; });
-      if (pullDuring && position == kPulledAfter) stamp.pull();
-    });
-    const bool sent = result == TransferResult::Sent;
+    const TransferOutcome outcome =
+        transfer.run(TransferSource::workingCopy(workingCopy), [&](int position) {
+          progress.push_back(position);
+          // On a real line the pieces leave at 9600 baud; a pseudo-terminal
+          // takes them at once, so the line is given the time to go dead
+          // where it would.
+          if (hangUp == position) stamp.waitFor([](const SimCounts& seen) { return seen.hungUp; });
+          if (pullDuring && position == kPulledAfter) stamp.pull();
+        });
     const bool prepared = operation() == Operation::Transfer15;
-    return {transferOutcome(result, progress, stamp),
-            test::transferLimit(prepared, progress, sent)};
+    return {transferOutcome(outcome, progress, stamp),
+            test::transferLimit(prepared, progress, outcome.sent())};
   }
 
-  std::string transferOutcome(TransferResult result, const std::vector<int>& progress,
+  // In the transfer window's words: its failure line and the box before it.
+  std::string transferOutcome(const TransferOutcome& result, const std::vector<int>& progress,
                               const test::PluggedStamp& stamp) {
-    if (result == TransferResult::Sent) {
+    if (result.sent()) {
       const bool taken =
           stamp.waitFor([](const SimCounts& seen) { return seen.telegramsAccepted == 1; });
       return taken ? kSent : "sent, but the stamp took no telegram";
     }
-    std::string outcome = transferFailureText(result, strings);
-    for (const test::ShownMessage& message : prompter.messages)
-      outcome += "; box \"" + withPortHidden(message.text) + "\"";
+    const TransferDisplay display = transferDisplay(result, port);
+    std::string outcome = strings.text(display.failureText);
+    if (display.box)
+      outcome +=
+          "; box \"" +
+          withPortHidden(fillPlaceholder(strings.text(display.box->text), display.box->value)) +
+          "\"";
     outcome += "; progress";
     for (const int position : progress) outcome += " " + std::to_string(position);
     return outcome;
@@ -322,7 +327,7 @@ class FaultMatrixTest : public ::testing::TestWithParam<Cell> {
   }
 
   Observed runDeviceQuery() {
-    const DeviceInfo info = queryDeviceInfo(discovery, settings, confirm, strings);
+    const DeviceInfo info = queryDeviceInfo(discovery, settings, confirm);
     if (!info.versions) return {kFailureDisplay, test::deviceQueryLimit(kTriesAtMost)};
     return {"firmware " + shownText(info.versions->firmware) + ", special " +
                 shownText(info.versions->specialProgram) + ", bootware " +
@@ -333,7 +338,6 @@ class FaultMatrixTest : public ::testing::TestWithParam<Cell> {
   // A fresh stamp at the same port: resolution and transfer through the
   // objects that met the fault. Empty when the imprints reached the stamp.
   std::string goodTransferAfterwards() {
-    prompter.messages.clear();
     SimOptions good;
     good.firmware = "1.5";
     test::PluggedStamp fresh(port, good);
@@ -341,8 +345,10 @@ class FaultMatrixTest : public ::testing::TestWithParam<Cell> {
     if (resolvePort(discovery, settings, confirm) != Resolution::Ready)
       return "port resolution failed: " + serialErrorText(discovery.portError());
     transfer.setDevice(discovery.portName(), discovery.identification());
-    if (transfer.run([](int) {}) != TransferResult::Sent)
-      return "transfer failed: " + serialErrorText(transfer.portError()) + transfer.lastError();
+    const TransferOutcome outcome = transfer.run(TransferSource::workingCopy(workingCopy), {});
+    if (!outcome.sent())
+      return "transfer failed: " + serialErrorText(outcome.portError) + " (reason " +
+             std::to_string(static_cast<int>(outcome.reason)) + ")";
     if (!fresh.waitFor([](const SimCounts& seen) { return seen.telegramsAccepted == 1; }))
       return "the stamp took no telegram";
     return {};
@@ -358,9 +364,8 @@ class FaultMatrixTest : public ::testing::TestWithParam<Cell> {
   std::string workingCopy = dir.file("lines.pce");
   PortDiscovery discovery{PortRoots{tree.sysfs, tree.dev}};
   test::MemorySettings settings;
-  test::RecordingPrompter prompter;
   StringTable strings = StringTable::german();
-  Transfer transfer{prompter, strings};
+  Transfer transfer;
 };
 
 TEST_P(FaultMatrixTest, EndsInItsOutcomeInTimeAndTheNextTransferGetsThrough) {

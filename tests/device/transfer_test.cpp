@@ -1,5 +1,6 @@
 // The transfer end to end: the real serial port against the simulated stamp
-// on a pseudo-terminal, from the working copy or an external image.
+// on a pseudo-terminal, from the working copy, the lines as shown or an
+// external image.
 #include "device/transfer.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,7 @@
 
 #include "device/hex_bytes.h"
 #include "device/stamp_fixture.h"
-#include "model/string_ids.h"
-#include "model/string_table.h"
 #include "platform/other_process.h"
-#include "support/recording_prompter.h"
 #include "support/temp_dir.h"
 
 namespace k36 {
@@ -57,14 +55,10 @@ RawImage encodedImage(const std::vector<std::string>& sectionLines) {
   return encoder.rawImage();
 }
 
-// A transfer with the working copy in a private folder and a prompter that
-// records every message box.
+// A transfer of the working copy in a private folder.
 class TransferTest : public ::testing::Test {
  protected:
-  TransferTest() {
-    test::writeFile(workingCopy, imprintFile(kSectionLines));
-    transfer.setWorkingCopyPath(workingCopy);
-  }
+  TransferTest() { test::writeFile(workingCopy, imprintFile(kSectionLines)); }
 
   // What the port resolution would have left: the port and its identification.
   void answeredOn(const SimulatorThread& stamp) {
@@ -73,9 +67,10 @@ class TransferTest : public ::testing::Test {
     transfer.setDevice(stamp.slavePath(), identification);
   }
 
-  TransferResult run() {
+  TransferOutcome run() { return run(TransferSource::workingCopy(workingCopy)); }
+  TransferOutcome run(const TransferSource& source) {
     progress.clear();
-    return transfer.run([this](int position) { progress.push_back(position); });
+    return transfer.run(source, [this](int position) { progress.push_back(position); });
   }
 
   static bool waitFor(const SimulatorThread& stamp,
@@ -85,9 +80,7 @@ class TransferTest : public ::testing::Test {
 
   test::TempDir dir;
   std::string workingCopy = dir.file("lines.pce");
-  test::RecordingPrompter prompter;
-  StringTable strings = StringTable::german();
-  Transfer transfer{prompter, strings};
+  Transfer transfer;
   std::vector<int> progress;
 };
 
@@ -104,7 +97,7 @@ TEST_F(TransferTest, SendsTheWorkingCopyWithPreparationFromFirmware14On) {
     SimulatorThread stamp(firmware(c.firmware));
     ASSERT_TRUE(stamp.ready()) << stamp.error();
     answeredOn(stamp);
-    EXPECT_EQ(run(), TransferResult::Sent) << transfer.lastError();
+    EXPECT_EQ(run().reason, TransferReason::Sent);
     EXPECT_EQ(progress, c.progress);
     ASSERT_TRUE(waitFor(stamp, [](const SimCounts& seen) { return seen.telegramsAccepted == 1; }));
     const SimCounts seen = stamp.report().snapshot();
@@ -112,8 +105,6 @@ TEST_F(TransferTest, SendsTheWorkingCopyWithPreparationFromFirmware14On) {
     EXPECT_EQ(seen.acknowledgements, c.preparations);
     EXPECT_EQ(seen.telegramsRefused, 0);
     EXPECT_EQ(seen.lastImage, test::carriedPart(encodedImage(kSectionLines)));
-    EXPECT_TRUE(prompter.messages.empty());
-    EXPECT_EQ(transferFailureText(TransferResult::Sent, strings), "");
   }
 }
 
@@ -126,12 +117,13 @@ TEST_F(TransferTest, TelegramReachesTheStampInEightWritesEndingWithEtxAndTheChec
   const std::size_t before = stamp.catchUp().bytesReceived;
   std::size_t taken = 0;
   std::vector<std::size_t> writes;
-  const TransferResult result = transfer.run([&](int) {
-    const std::size_t now = stamp.catchUp().bytesReceived - before;
-    if (now > taken) writes.push_back(now - taken);
-    taken = now;
-  });
-  ASSERT_EQ(result, TransferResult::Sent) << transfer.lastError();
+  const TransferOutcome outcome =
+      transfer.run(TransferSource::workingCopy(workingCopy), [&](int) {
+        const std::size_t now = stamp.catchUp().bytesReceived - before;
+        if (now > taken) writes.push_back(now - taken);
+        taken = now;
+      });
+  ASSERT_EQ(outcome.reason, TransferReason::Sent);
   EXPECT_EQ(writes, (std::vector<std::size_t>{9, 300, 300, 300, 300, 300, 120, 2}));
 
   ASSERT_TRUE(waitFor(stamp, [](const SimCounts& seen) { return seen.telegramsAccepted == 1; }));
@@ -140,8 +132,8 @@ TEST_F(TransferTest, TelegramReachesTheStampInEightWritesEndingWithEtxAndTheChec
   EXPECT_EQ(test::hexBytes(telegram, 1629, 2), "03 11");  // ETX and the check byte
 }
 
-// A failure on the line ends with "Fehler", progress back at 0, and no
-// telegram the stamp would take.
+// A failure on the line ends as Failed with the port's reason, progress back
+// at 0, and no telegram the stamp would take.
 TEST_F(TransferTest, StampThatFailsTheExchangeEndsWithError) {
   struct Case {
     const char* name;
@@ -161,13 +153,12 @@ TEST_F(TransferTest, StampThatFailsTheExchangeEndsWithError) {
     SimulatorThread stamp(c.options);
     ASSERT_TRUE(stamp.ready()) << stamp.error();
     answeredOn(stamp);
-    EXPECT_EQ(run(), TransferResult::Failed);
+    const TransferOutcome outcome = run();
+    EXPECT_EQ(outcome.reason, TransferReason::Failed);
     EXPECT_EQ(progress, c.progress);
-    EXPECT_TRUE(transfer.portError().failed());
+    EXPECT_TRUE(outcome.portError.failed());
     EXPECT_EQ(stamp.report().snapshot().telegramsAccepted, 0);
-    EXPECT_TRUE(prompter.messages.empty());
   }
-  EXPECT_EQ(transferFailureText(TransferResult::Failed, strings), "Fehler");
 }
 
 // The stamp goes (adapter pulled) after the third write: the next write
@@ -176,13 +167,14 @@ TEST_F(TransferTest, PortThatVanishesInTheMiddleOfTheTelegram) {
   auto stamp = std::make_unique<SimulatorThread>(firmware("1.5"));
   ASSERT_TRUE(stamp->ready()) << stamp->error();
   answeredOn(*stamp);
-  const TransferResult result = transfer.run([&](int position) {
-    progress.push_back(position);
-    if (position == 450) stamp.reset();
-  });
-  EXPECT_EQ(result, TransferResult::Failed);
+  const TransferOutcome outcome =
+      transfer.run(TransferSource::workingCopy(workingCopy), [&](int position) {
+        progress.push_back(position);
+        if (position == 450) stamp.reset();
+      });
+  EXPECT_EQ(outcome.reason, TransferReason::Failed);
   EXPECT_EQ(progress, std::vector<int>({0, 50, 150, 170, 300, 450, 0}));
-  EXPECT_EQ(transfer.portError().kind, platform::SerialErrorKind::HungUp);
+  EXPECT_EQ(outcome.portError.kind, platform::SerialErrorKind::HungUp);
 }
 
 TEST_F(TransferTest, PortHeldByAnotherProcess) {
@@ -190,30 +182,26 @@ TEST_F(TransferTest, PortHeldByAnotherProcess) {
   ASSERT_TRUE(stamp.ready()) << stamp.error();
   struct Case {
     const char* firmware;
-    std::size_t messages;
+    TransferReason reason;
   };
-  // Only the preparation exchange reports its port in a message box.
-  const Case cases[] = {{"1.5", 1}, {"1.3", 0}};
+  // Only the preparation exchange tells a port it cannot probe from others.
+  const Case cases[] = {{"1.5", TransferReason::PortMissing}, {"1.3", TransferReason::Failed}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.firmware);
-    prompter.messages.clear();
     Identification identification{};
     std::copy(c.firmware, c.firmware + 3, identification.begin() + kFirmwareOffset);
     transfer.setDevice(stamp.slavePath(), identification);
     test::LockHolder other(stamp.slavePath());
     ASSERT_TRUE(other.locked());
-    EXPECT_EQ(run(), TransferResult::Failed);
-    EXPECT_EQ(transfer.portError().kind, platform::SerialErrorKind::InUse);
-    ASSERT_EQ(prompter.messages.size(), c.messages);
-    if (c.messages == 0) continue;
-    EXPECT_EQ(prompter.messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(prompter.messages[0].text, stamp.slavePath() + " nicht existiert");
-    EXPECT_EQ(prompter.messages[0].title, "Fehler");
+    const TransferOutcome outcome = run();
+    EXPECT_EQ(outcome.reason, c.reason);
+    EXPECT_EQ(outcome.portError.kind, platform::SerialErrorKind::InUse);
+    EXPECT_EQ(progress, std::vector<int>({0, 50, 0}));
   }
 }
 
 // The port is never touched: a firmware that wants the preparation and a port
-// that does not exist would show a message box if it were.
+// that does not exist would end as PortMissing if it were.
 TEST_F(TransferTest, WorkingCopyThatCannotBeSentOpensNoPort) {
   Identification firmware15{};
   const char version[] = "1.5";
@@ -224,23 +212,24 @@ TEST_F(TransferTest, WorkingCopyThatCannotBeSentOpensNoPort) {
   struct Case {
     const char* name;
     std::string content;  // empty: no file
+    TransferReason reason;
   };
   const Case cases[] = {
-      {"missing file", ""},
-      {"wrong header", imprintFile(kSectionLines, "KALVOR Marquetto K35:")},
-      {"seven section lines", imprintFile(sevenLines)},
-      {"header alone", imprintFile({})},
+      {"missing file", "", TransferReason::Unreadable},
+      {"wrong header", imprintFile(kSectionLines, "KALVOR Marquetto K35:"),
+       TransferReason::Unreadable},
+      {"seven section lines", imprintFile(sevenLines), TransferReason::MissingLines},
+      {"header alone", imprintFile({}), TransferReason::MissingLines},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::remove(workingCopy.c_str());
     if (!c.content.empty()) test::writeFile(workingCopy, c.content);
-    EXPECT_EQ(run(), TransferResult::Unreadable);
+    EXPECT_EQ(run().reason, c.reason);
     EXPECT_EQ(progress, std::vector<int>({0, 0}));
-    EXPECT_TRUE(prompter.messages.empty());
   }
-  EXPECT_EQ(transferFailureText(TransferResult::Unreadable, strings),
-            "Datei kann nicht gelesen werden");
+  EXPECT_EQ(run(TransferSource{}).reason, TransferReason::Unreadable);
+  EXPECT_EQ(run(TransferSource::shownLines(sevenLines)).reason, TransferReason::MissingLines);
 }
 
 std::string oneCharacterTexts(int count) {
@@ -256,18 +245,30 @@ TEST_F(TransferTest, ImprintWithTooManyDescriptorsIsNamedAndNothingSent) {
   lines[3] = "[2B]";
   test::writeFile(workingCopy, imprintFile(lines));
   transfer.setDevice(dir.file("no-such-port"), Identification{});
-  EXPECT_EQ(run(), TransferResult::Unreadable);
-  EXPECT_EQ(progress, std::vector<int>({0, 0}));
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].kind, MessageKind::Error);
-  EXPECT_EQ(prompter.messages[0].text,
-            "Der Abdruck 27 hat zu viele Elemente und wird nicht \xFC"
-            "bertragen.");
-  EXPECT_EQ(prompter.messages[0].title, "Fehler");
-  EXPECT_EQ(transfer.lastError(), "imprint 27 needs 21 descriptors, the stamp holds 20");
+  for (const TransferSource& source :
+       {TransferSource::workingCopy(workingCopy), TransferSource::shownLines(lines)}) {
+    const TransferOutcome outcome = run(source);
+    EXPECT_EQ(outcome.reason, TransferReason::TooManyDescriptors);
+    EXPECT_EQ(outcome.imprint, 2);
+    EXPECT_EQ(outcome.descriptors, 21);
+    EXPECT_FALSE(outcome.portError.failed());
+    EXPECT_EQ(progress, std::vector<int>({0, 0}));
+  }
 }
 
-TEST_F(TransferTest, ExternalImageIsSentOnceThenTheWorkingCopyAgain) {
+// The lines as shown go out in place of what the file holds.
+TEST_F(TransferTest, ShownLinesAreSentInsteadOfTheFile) {
+  std::vector<std::string> shown = kSectionLines;
+  shown[4] = "[3A]#1#162#\"NEU\"";
+  SimulatorThread stamp(firmware("1.3"));
+  ASSERT_TRUE(stamp.ready()) << stamp.error();
+  answeredOn(stamp);
+  EXPECT_EQ(run(TransferSource::shownLines(shown)).reason, TransferReason::Sent);
+  ASSERT_TRUE(waitFor(stamp, [](const SimCounts& seen) { return seen.telegramsAccepted == 1; }));
+  EXPECT_EQ(stamp.report().snapshot().lastImage, test::carriedPart(encodedImage(shown)));
+}
+
+TEST_F(TransferTest, ExternalImageIsSentAsItStands) {
   const RawImage external = test::patternImage();
   const std::string imageFile = dir.file("extern.pcr");
   test::writeFile(imageFile, hexImageText(external));
@@ -277,30 +278,10 @@ TEST_F(TransferTest, ExternalImageIsSentOnceThenTheWorkingCopyAgain) {
   SimulatorThread stamp(firmware("1.5"));
   ASSERT_TRUE(stamp.ready()) << stamp.error();
   answeredOn(stamp);
-  transfer.setExternalImage(image);
-  ASSERT_TRUE(transfer.hasExternalImage());
-  EXPECT_EQ(run(), TransferResult::Sent) << transfer.lastError();
+  EXPECT_EQ(run(TransferSource::externalImage(image)).reason, TransferReason::Sent);
   EXPECT_EQ(progress, kProgressWithPreparation);
-  EXPECT_FALSE(transfer.hasExternalImage());
   ASSERT_TRUE(waitFor(stamp, [](const SimCounts& seen) { return seen.telegramsAccepted == 1; }));
   EXPECT_EQ(stamp.report().snapshot().lastImage, test::carriedPart(external));
-
-  EXPECT_EQ(run(), TransferResult::Sent) << transfer.lastError();
-  ASSERT_TRUE(waitFor(stamp, [](const SimCounts& seen) { return seen.telegramsAccepted == 2; }));
-  EXPECT_EQ(stamp.report().snapshot().lastImage, test::carriedPart(encodedImage(kSectionLines)));
-}
-
-// A failed external transfer clears the image too: the next try sends the
-// working copy, as after a success.
-TEST_F(TransferTest, FailedExternalTransferClearsTheImage) {
-  ExternalImage image{};
-  const std::string magic(kImageMagic);
-  std::copy(magic.begin(), magic.end(), image.begin());
-  transfer.setExternalImage(image);
-  transfer.setDevice(dir.file("no-such-port"), Identification{});
-  EXPECT_EQ(run(), TransferResult::Failed);
-  EXPECT_EQ(progress, std::vector<int>({0, 50, 0}));
-  EXPECT_FALSE(transfer.hasExternalImage());
 }
 
 }  // namespace

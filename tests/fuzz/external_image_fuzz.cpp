@@ -7,8 +7,6 @@
 
 #include "device/external_image.h"
 #include "fuzz_support.h"
-#include "model/string_table.h"
-#include "support/recording_prompter.h"
 
 namespace {
 
@@ -41,15 +39,14 @@ void checkTelegram(const k36::Telegram& telegram, std::string_view file) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const k36::fuzz::ScratchFolder folder;
   static const std::string path = folder.file("external.pcr");
-  static const k36::StringTable strings = k36::StringTable::german();
   const std::string_view file = k36::fuzz::asText(data, size);
   k36::fuzz::writeScratchFile(path, file);
-  k36::test::RecordingPrompter prompter;
   k36::ExternalImage image{};
-  const bool loaded = k36::loadExternalImage(path, image, prompter, strings);
+  const k36::ExternalImageRead read = k36::readExternalImage(path, image);
+  const bool loaded = read == k36::ExternalImageRead::Ok;
   const bool isImage = file.substr(0, k36::kImageMagic.size()) == k36::kImageMagic;
   require(loaded == isImage, "exactly the files beginning with RA01 are images");
-  require(prompter.messages.size() == (isImage ? 0u : 1u), "a file that is no image is refused");
+  require(read != k36::ExternalImageRead::Unreadable, "a file just written can be read");
   if (loaded) checkTelegram(k36::externalImageTelegram(image), file);
   return 0;
 }

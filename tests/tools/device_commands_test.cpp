@@ -133,6 +133,49 @@ TEST_F(DeviceCommandsTest, SendFailsWithExitOne) {
   EXPECT_EQ(holding.report().snapshot().telegramsAccepted, 0);
 }
 
+// A file the stamp cannot take is refused before the port is touched, with
+// one line of the tool's own and the same words as k36 image.
+TEST_F(DeviceCommandsTest, SendRefusesAFileTheStampCannotTakeWithOneLine) {
+  std::string damaged = test::kExampleSetTwoImprints;
+  damaged.replace(damaged.find("[3A]"), 4, "[3A]#3#999#X");
+  std::string crowded = test::kExampleSetTwoImprints;
+  std::string texts;
+  for (int p = 1; p <= 19; ++p)
+    texts += "#" + std::to_string(p) + "#162#\"" + static_cast<char>('A' + p - 1) + "\"";
+  crowded.replace(crowded.find("[4A]"), 4, "[4A]" + texts);
+  struct Case {
+    const char* name;
+    std::string content;
+    std::string error;  // after "<path>: "
+  };
+  const Case cases[] = {
+      {"damaged imprint", damaged, "imprint 28 is damaged"},
+      {"too many descriptors", crowded, "imprint 29 needs 21 descriptors, the stamp holds 20"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::SimulatorThread stamp(SimOptions{});
+    ASSERT_TRUE(stamp.ready()) << stamp.error();
+    const std::string path = dir.file("refused.pce");
+    test::writeFile(path, c.content);
+    const test::CliRun send = runK36({"send", path, "--port", stamp.slavePath()});
+    EXPECT_EQ(send.status, 1);
+    EXPECT_EQ(send.out, "");
+    EXPECT_EQ(send.err, path + ": " + c.error + "\n");
+    const test::CliRun encode = runK36({"image", path, "-o", dir.file("refused.pcr")});
+    EXPECT_EQ(encode.err, send.err);
+    // The stamp answers in order: once a query after the refusal is
+    // answered, anything the refused send had written would have been seen.
+    ASSERT_EQ(runK36({"info", "--port", stamp.slavePath()}).status, 0);
+    ASSERT_TRUE(stamp.report().waitFor(
+        [](const SimCounts& seen) { return seen.bootwareQueries == 1; }, kEventLimit));
+    const SimCounts seen = stamp.report().snapshot();
+    EXPECT_EQ(seen.identifications, 1);
+    EXPECT_EQ(seen.preparations, 0);
+    EXPECT_EQ(seen.telegramsAccepted + seen.telegramsRefused, 0);
+  }
+}
+
 TEST_F(DeviceCommandsTest, InfoPrintsTheThreeVersions) {
   SimOptions options;
   options.firmware = "1.4";

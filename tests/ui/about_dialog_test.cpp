@@ -12,7 +12,9 @@ using ui::CAboutDlg;
 using ui::CSettingsV24;
 
 // The value controls the failure display hides, with their labels.
-constexpr int kDeviceValues[] = {1264, 1258, 1265, 1259, 1266, 1260};
+constexpr int kDeviceValues[] = {kCtlAboutFirmwareLabel,       kCtlAboutFirmware,
+                                 kCtlAboutSpecialProgramLabel, kCtlAboutSpecialProgram,
+                                 kCtlAboutBootwareLabel,       kCtlAboutBootware};
 
 const QString kNotConnected =
     QStringLiteral("Marquetto Nicht angeschlossen / Nicht bereit / Falscher COM Port");
@@ -34,10 +36,11 @@ class AboutDialogTest : public DeviceDialogFixture {
     Seen seen;
     const WhenShown<CAboutDlg> user([&](CAboutDlg& dialog) {
       seen.values =
-          QStringList({labelOf(dialog, 1258), labelOf(dialog, 1259), labelOf(dialog, 1260)});
-      seen.connection = labelOf(dialog, 1261);
-      seen.port = labelOf(dialog, 1262);
-      seen.failure = labelOf(dialog, ui::kCtlAboutFailure);
+          QStringList({labelOf(dialog, kCtlAboutFirmware), labelOf(dialog, kCtlAboutSpecialProgram),
+                       labelOf(dialog, kCtlAboutBootware)});
+      seen.connection = labelOf(dialog, kCtlAboutConnection);
+      seen.port = labelOf(dialog, kCtlAboutPort);
+      seen.failure = labelOf(dialog, kCtlAboutFailure);
       seen.valuesVisible = seen.valuesHidden = true;
       for (const int number : kDeviceValues) {
         const bool visible = control<QLabel>(dialog, number)->isVisible();
@@ -46,7 +49,7 @@ class AboutDialogTest : public DeviceDialogFixture {
       }
       seen.errorIcon = showsIcon(dialog, kIconError);
       EXPECT_EQ(showsIcon(dialog, kIconTransfer), !seen.errorIcon);
-      QTest::mouseClick(control<QPushButton>(dialog, 1), Qt::LeftButton);
+      QTest::mouseClick(control<QPushButton>(dialog, kCtlOk), Qt::LeftButton);
       EXPECT_FALSE(dialog.isVisible());
     });
     CAboutDlg dialog(module(), m_settings, m_roots);

@@ -1,13 +1,18 @@
 // The window's device commands against the simulated stamp: the transfer
 // buttons and menu entries, the file of external imprints, the port settings
 // and the information box.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <filesystem>
 
 #include "device_dialog_fixture.h"
 #include "platform/other_process.h"
 #include "storage/settings_file.h"
+#include "storage/working_copy.h"
+#include "support/imprint_files.h"
 #include "ui/about_dialog.h"
 #include "ui/transfer_dialog.h"
 
@@ -68,6 +73,46 @@ TEST_F(DeviceCommandsTest, TransferStoresTheChangedImprintAndSendsWhatK36ImageMa
   EXPECT_NE(readFile(workingCopyPath()).find("[1A]#3#156#"), std::string::npos);
   EXPECT_EQ(carriedText(telegramsTaken(stamp, 1).lastImage), k36Image(workingCopyPath()));
   EXPECT_TRUE(m_prompter.messages.empty());
+}
+
+// The transfer sends what the window shows: nothing when the changed imprint
+// cannot be stored, whose failure the user has seen.
+TEST_F(DeviceCommandsTest, FailedStoreBeforeTheTransferSendsNothing) {
+  const sim::SimulatorThread& stamp = startStamp();
+  storeSerialPort(stamp.slavePath());
+  ASSERT_TRUE(open());
+  drag(kCtlTimeSource, slotControl(Line::A, 3));
+  ASSERT_EQ(::chmod(workingCopyPath().c_str(), 0444), 0);
+  const WhenShown<CTransfer> transfer([](CTransfer&) {});
+  QTest::mouseClick(grid().button(kCtlTransfer), Qt::LeftButton);
+  EXPECT_FALSE(transfer.shown());
+  ASSERT_EQ(m_prompter.messages.size(), 1u);
+  EXPECT_EQ(m_prompter.messages[0].text, "Fehler beim Speichern");
+  EXPECT_FALSE(set().unchanged());
+  EXPECT_EQ(stamp.report().snapshot().identifications, 0);
+}
+
+// A read-only copy is never written: its lines go with the imprint as shown.
+TEST_F(DeviceCommandsTest, ReadOnlyCopySendsItsLinesWithTheImprintAsShown) {
+  const sim::SimulatorThread& stamp = startStamp();
+  storeSerialPort(stamp.slavePath());
+  std::filesystem::create_directories(std::filesystem::path(workingCopyPath()).parent_path());
+  writeFile(workingCopyPath(), kExampleSetTwoImprints);
+  ASSERT_EQ(::chmod(workingCopyPath().c_str(), 0444), 0);
+  ASSERT_TRUE(open());
+  m_prompter.messages.clear();
+  QTest::mouseClick(grid().button(kCtlNext), Qt::LeftButton);
+  drag(kCtlTimeSource, slotControl(Line::A, 1));
+  ASSERT_FALSE(set().unchanged());
+  std::string shown = kExampleSetTwoImprints;
+  shown.replace(shown.find("[2A]"), 4, storedSectionLine(set(), Line::A));
+  const std::string shownFile = m_home.file("shown.pce");
+  writeFile(shownFile, shown);
+  clickAndSend(kCtlTransfer);
+  for (const ShownMessage& message : m_prompter.messages) ADD_FAILURE() << message.text;
+  EXPECT_EQ(readFile(workingCopyPath()), kExampleSetTwoImprints);
+  EXPECT_NE(k36Image(shownFile), k36Image(workingCopyPath()));
+  EXPECT_EQ(carriedText(telegramsTaken(stamp, 1).lastImage), k36Image(shownFile));
 }
 
 TEST_F(DeviceCommandsTest, ExternalImprintsGoOnceAndTheNextTransferSendsTheWorkingCopy) {
@@ -209,7 +254,8 @@ TEST_F(DeviceCommandsTest, InfoShowsTheStampsVersions) {
   ASSERT_TRUE(open());
   QStringList shown;
   const WhenShown<CAboutDlg> box([&](CAboutDlg& dialog) {
-    shown = QStringList({labelOf(dialog, 1258), labelOf(dialog, 1260), labelOf(dialog, 1261)});
+    shown = QStringList({labelOf(dialog, kCtlAboutFirmware), labelOf(dialog, kCtlAboutBootware),
+                         labelOf(dialog, kCtlAboutConnection)});
   });
   triggerMenu(QStringLiteral("&Info"));
   EXPECT_EQ(shown, QStringList({"1.3", "2.0", "Seriell"}));

@@ -23,6 +23,7 @@
 #include "cli.h"
 #include "device/image_telegram.h"
 #include "k36-sim/simulator_thread.h"
+#include "shared/control_ids.h"
 #include "shared/resource_ids.h"
 #include "support/fake_sysfs.h"
 #include "support/memory_settings.h"
@@ -136,7 +137,7 @@ class DeviceDialogFixture : public WindowFixture {
 
   // Whether an icon control shows the module's icon of that number.
   bool showsIcon(const QWidget& dialog, int icon) {
-    const auto* label = control<QLabel>(dialog, ui::kCtlDeviceIcon);
+    const auto* label = control<QLabel>(dialog, kCtlDeviceIcon);
     return label &&
            label->pixmap().cacheKey() == module().pixmap(icon, ui::kDeviceIconPixels).cacheKey();
   }

@@ -15,6 +15,7 @@
 #include "k36-sim/simulator_thread.h"
 #include "language/language_choice.h"
 #include "language/language_module.h"
+#include "shared/control_ids.h"
 #include "support/imprint_files.h"
 #include "support/memory_settings.h"
 #include "support/temp_dir.h"
@@ -60,13 +61,12 @@ class Shots {
   bool transferInProgress() {
     const Stamp stamp({}, m_settings);
     CTransfer dialog(m_module, m_prompter, m_settings, m_roots);
-    dialog.setWorkingCopyPath(m_workingCopy);
     bool saved = false;
     auto* bar = dialog.findChild<QProgressBar*>(QString::number(kCtlTransferProgress));
     QObject::connect(bar, &QProgressBar::valueChanged, [&](int position) {
       if (position == kPositionShown) saved = save(dialog, picture("transfer-progress"));
     });
-    dialog.runModal();
+    dialog.runModal(TransferSource::workingCopy(m_workingCopy));
     return saved;
   }
 
@@ -75,10 +75,10 @@ class Shots {
     options.shortPreparation = true;
     const Stamp stamp(options, m_settings);
     CTransfer dialog(m_module, m_prompter, m_settings, m_roots);
-    dialog.setWorkingCopyPath(m_workingCopy);
     auto* failure = dialog.findChild<QLabel*>(QString::number(kCtlTransferFailure));
-    return whenOpen(dialog, picture("transfer-failed"),
-                    [failure] { return !failure->text().isEmpty(); });
+    return whenOpen(
+        dialog, picture("transfer-failed"), [failure] { return !failure->text().isEmpty(); },
+        [&] { return dialog.runModal(TransferSource::workingCopy(m_workingCopy)); });
   }
 
   bool portDialog() {
@@ -97,19 +97,20 @@ class Shots {
   bool infoBox() {
     const Stamp stamp({}, m_settings);
     CAboutDlg dialog(m_module, m_settings, m_roots);
-    return whenOpen(dialog, picture("info-box"), [] { return true; });
+    return whenOpen(
+        dialog, picture("info-box"), [] { return true; }, [&] { return dialog.runModal(); });
   }
 
  private:
-  // Once the dialog's loop runs and ready() holds, saves it and closes it.
-  template <class Dialog>
-  bool whenOpen(Dialog& dialog, const QString& path, const std::function<bool()>& ready) {
+  // Runs the dialog; once its loop runs and ready() holds, saves it and closes it.
+  bool whenOpen(QDialog& dialog, const QString& path, const std::function<bool()>& ready,
+                const std::function<int()>& run) {
     bool saved = false;
     QTimer::singleShot(0, &dialog, [&] {
       saved = QTest::qWaitFor(ready, kStateLimitMs) && save(dialog, path);
       dialog.reject();
     });
-    dialog.runModal();
+    run();
     return saved;
   }
 

@@ -65,30 +65,27 @@ struct Seen {
 
 class TransferDialogTest : public DeviceDialogFixture {
  protected:
-  TransferDialogTest() {
-    writeFile(workingCopy, kExampleSetTwoImprints);
-    m_dialog.setWorkingCopyPath(workingCopy);
-  }
+  TransferDialogTest() { writeFile(workingCopy, kExampleSetTwoImprints); }
 
-  QProgressBar& progressBar() { return *control<QProgressBar>(m_dialog, ui::kCtlTransferProgress); }
+  QProgressBar& progressBar() { return *control<QProgressBar>(m_dialog, kCtlTransferProgress); }
 
   // Runs the dialog; when it stays open, notes what it shows once the
   // transfer has ended and leaves it with "&Abbrechen".
   int run(Seen* seen = nullptr) {
     const WhenShown<CTransfer> user([&](CTransfer& dialog) {
       const auto ended = [&] {
-        return !dialog.isVisible() || !labelOf(dialog, ui::kCtlTransferFailure).isEmpty();
+        return !dialog.isVisible() || !labelOf(dialog, kCtlTransferFailure).isEmpty();
       };
       if (!QTest::qWaitFor(ended, kStateLimitMs) || !dialog.isVisible()) return;
       if (seen) *seen = seenIn(dialog);
-      QTest::mouseClick(control<QPushButton>(dialog, 2), Qt::LeftButton);
+      QTest::mouseClick(control<QPushButton>(dialog, kCtlCancel), Qt::LeftButton);
       EXPECT_FALSE(dialog.isVisible());
     });
-    return m_dialog.runModal();
+    return m_dialog.runModal(TransferSource::workingCopy(workingCopy));
   }
 
   Seen seenIn(CTransfer& dialog) {
-    return {labelOf(dialog, ui::kCtlTransferStatus), labelOf(dialog, ui::kCtlTransferFailure),
+    return {labelOf(dialog, kCtlTransferStatus), labelOf(dialog, kCtlTransferFailure),
             dialog.findChild<QLabel*>(ui::kTransferAccessHint)->text(), progressBar().value(),
             showsIcon(dialog, kIconError)};
   }
@@ -163,6 +160,32 @@ TEST_F(TransferDialogTest, FailedTransferShowsItsRedTextUntilCancelled) {
   EXPECT_TRUE(m_prompter.messages.empty());
 }
 
+// The stamp cannot hold the imprint: the box names it before the failure
+// line shows, and no port is opened for the image.
+TEST_F(TransferDialogTest, ImprintWithTooManyDescriptorsIsNamedInABox) {
+  std::string crowded = kExampleSetTwoImprints;
+  std::string texts;
+  for (int p = 1; p <= 19; ++p)
+    texts += "#" + std::to_string(p) + "#162#\"" + static_cast<char>('A' + p - 1) + "\"";
+  crowded.replace(crowded.find("[4A]"), 4, "[4A]" + texts);
+  writeFile(workingCopy, crowded);
+  const sim::SimulatorThread& stamp = startStamp(firmware("1.5"));
+  storePort(stamp.slavePath());
+  Seen seen;
+  EXPECT_EQ(run(&seen), QDialog::Rejected);
+  EXPECT_EQ(seen.failure, QStringLiteral("Datei kann nicht gelesen werden"));
+  EXPECT_TRUE(seen.errorIcon);
+  ASSERT_EQ(m_prompter.messages.size(), 1u);
+  EXPECT_EQ(m_prompter.messages[0].kind, MessageKind::Error);
+  EXPECT_EQ(m_prompter.messages[0].text,
+            "Der Abdruck 29 hat zu viele Elemente und wird nicht \xFC"
+            "bertragen.");
+  EXPECT_EQ(m_prompter.messages[0].title, "Fehler");
+  const SimCounts seenByStamp = stamp.report().snapshot();
+  EXPECT_EQ(seenByStamp.preparations, 0);
+  EXPECT_EQ(seenByStamp.telegramsAccepted, 0);
+}
+
 // The stored port stays silent, and so does the one chosen in the port dialog.
 TEST_F(TransferDialogTest, SilentStampShowsNotConnected) {
   SimOptions silent;
@@ -221,7 +244,7 @@ TEST_F(TransferDialogTest, CancellingThePortDialogClosesTheTransferDialogAtOnce)
   m_settings.values["FTDI USB"] = "0";
   const WhenShown<CSettingsV24> portDialog([](CSettingsV24& dialog) { dialog.reject(); });
   const WhenShown<CTransfer> transferShown([](CTransfer&) {});
-  EXPECT_EQ(m_dialog.runModal(), QDialog::Rejected);
+  EXPECT_EQ(m_dialog.runModal(TransferSource::workingCopy(workingCopy)), QDialog::Rejected);
   EXPECT_TRUE(portDialog.shown());
   EXPECT_FALSE(transferShown.shown());
 }
@@ -230,9 +253,8 @@ TEST_F(TransferDialogTest, CancellingThePortDialogClosesTheTransferDialogAtOnce)
 // place of the working copy by the next opening.
 TEST_F(TransferDialogTest, ExternalImageServesOneOpeningOnly) {
   m_settings.values["FTDI USB"] = "0";
-  m_dialog.setExternalImage(patternImage());
   const WhenShown<CSettingsV24> portDialog([](CSettingsV24& dialog) { dialog.reject(); });
-  EXPECT_EQ(m_dialog.runModal(), QDialog::Rejected);
+  EXPECT_EQ(m_dialog.runModal(TransferSource::externalImage(patternImage())), QDialog::Rejected);
 
   const sim::SimulatorThread& stamp = startStamp(firmware("1.3"));
   storePort(stamp.slavePath());
@@ -274,15 +296,15 @@ TEST_F(TransferDialogTest, TitleButtonsAndHelp) {
   HelpPages browser;
   const WhenShown<CTransfer> user([&](CTransfer& dialog) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("\u00DCbertragen"));
-    EXPECT_EQ(control<QPushButton>(dialog, 2)->text(), QStringLiteral("&Abbrechen"));
-    EXPECT_EQ(control<QPushButton>(dialog, 3)->text(), QStringLiteral("&Hilfe"));
+    EXPECT_EQ(control<QPushButton>(dialog, kCtlCancel)->text(), QStringLiteral("&Abbrechen"));
+    EXPECT_EQ(control<QPushButton>(dialog, kCtlTransferHelp)->text(), QStringLiteral("&Hilfe"));
     EXPECT_EQ(progressBar().minimum(), 0);
     EXPECT_EQ(progressBar().maximum(), 1000);
-    QTest::mouseClick(control<QPushButton>(dialog, 3), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, kCtlTransferHelp), Qt::LeftButton);
     activate(dialog);
     QTest::keyClick(&dialog, Qt::Key_F1);
   });
-  EXPECT_EQ(m_dialog.runModal(), QDialog::Rejected);
+  EXPECT_EQ(m_dialog.runModal(TransferSource::workingCopy(workingCopy)), QDialog::Rejected);
   EXPECT_EQ(browser.pages, QStringList({"10500.html", "10500.html"}));
 }
 

@@ -8,27 +8,12 @@
 #include "device/port_discovery.h"
 #include "device/serial_error_text.h"
 #include "device/transfer.h"
+#include "imprint_check.h"
 #include "model/cp1252.h"
-#include "model/string_table.h"
 #include "progress_bar.h"
-#include "shared/prompter.h"
 
 namespace k36::cli {
 namespace {
-
-// Message boxes become lines on stderr; the tool never asks for a file.
-class StderrPrompter : public Prompter {
- public:
-  explicit StderrPrompter(std::ostream& err) : m_err(err) {}
-  void message(MessageKind, std::string_view text, std::string_view) override {
-    m_err << cp1252ToUtf8(text) << '\n';
-  }
-  std::optional<std::string> chooseOpenFile(const FileDialogRequest&) override { return {}; }
-  std::optional<std::string> chooseSaveFile(const FileDialogRequest&) override { return {}; }
-
- private:
-  std::ostream& m_err;
-};
 
 bool endsWith(const std::string& text, std::string_view end) {
   if (text.size() < end.size()) return false;
@@ -39,13 +24,13 @@ bool endsWith(const std::string& text, std::string_view end) {
   return true;
 }
 
-// A ".pcr" file goes the external way; false (with the reason on err) when
-// it is no image.
-bool takeExternalImage(const std::string& path, Transfer& transfer, std::ostream& err) {
+// A ".pcr" file goes as it stands; false (with the reason on err) when it
+// is no image.
+bool readImageFile(const std::string& path, TransferSource& source, std::ostream& err) {
   ExternalImage image{};
   switch (readExternalImage(path, image)) {
     case ExternalImageRead::Ok:
-      transfer.setExternalImage(image);
+      source = TransferSource::externalImage(image);
       return true;
     case ExternalImageRead::Unreadable:
       err << path << ": cannot be read\n";
@@ -57,38 +42,44 @@ bool takeExternalImage(const std::string& path, Transfer& transfer, std::ostream
   return false;
 }
 
+// An imprint file is checked and encoded before the port is touched, so a
+// file the stamp cannot take sends nothing at all.
+bool readSource(const std::string& path, TransferSource& source, std::ostream& err) {
+  if (endsWith(path, ".pcr")) return readImageFile(path, source, err);
+  std::vector<std::string> sectionLines;
+  ImageEncoder encoder;
+  if (!encodeImprintFile(path, sectionLines, encoder, err)) return false;
+  source = TransferSource::shownLines(std::move(sectionLines));
+  return true;
+}
+
 void reportNoAnswer(const std::string& port, const platform::SerialError& why, std::ostream& err) {
   err << port << ": the stamp does not answer (" << serialErrorText(why) << ")\n";
 }
 
-// The port's failure when there was one, else the transfer's own reason,
-// which names the file or the imprint itself.
-void reportRefusedTransfer(const std::string& port, const Transfer& transfer, std::ostream& err) {
-  const platform::SerialError& portError = transfer.portError();
-  if (portError.failed()) {
-    err << port << ": the stamp did not take the imprints (" << serialErrorText(portError) << ")\n";
-  } else {
-    err << transfer.lastError() << '\n';
-  }
+// The lines went through the encoder before: what remains to fail is the
+// port or the stamp.
+void reportRefusedTransfer(const std::string& port, const TransferOutcome& outcome,
+                           std::ostream& err) {
+  err << port << ": the stamp did not take the imprints (" << serialErrorText(outcome.portError)
+      << ")\n";
 }
 
 }  // namespace
 
 int runSend(const std::string& path, const std::string& port, std::ostream& out, std::ostream& err,
             bool drawProgressBar) {
-  const StringTable strings = StringTable::german();
-  StderrPrompter prompter(err);
-  Transfer transfer(prompter, strings);
-  transfer.setWorkingCopyPath(path);
-  if (endsWith(path, ".pcr") && !takeExternalImage(path, transfer, err)) return kExitRefused;
+  TransferSource source;
+  if (!readSource(path, source, err)) return kExitRefused;
   Identification identification{};
   platform::SerialError why;
   if (!queryIdentification(port, identification, &why)) {
     reportNoAnswer(port, why, err);
     return kExitRefused;
   }
+  Transfer transfer;
   transfer.setDevice(port, identification);
-  const TransferResult result = transfer.run([&err, drawProgressBar](int position) {
+  const TransferOutcome outcome = transfer.run(source, [&err, drawProgressBar](int position) {
     if (drawProgressBar) {
       err << progressBar(position) << std::flush;
     } else {
@@ -96,8 +87,8 @@ int runSend(const std::string& path, const std::string& port, std::ostream& out,
     }
   });
   if (drawProgressBar) err << '\n';
-  if (result != TransferResult::Sent) {
-    reportRefusedTransfer(port, transfer, err);
+  if (!outcome.sent()) {
+    reportRefusedTransfer(port, outcome, err);
     return kExitRefused;
   }
   out << "sent to " << port << '\n';
