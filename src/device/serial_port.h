@@ -9,20 +9,15 @@
 #include <string>
 
 #include "platform/serial_line.h"
+#include "platform/serial_timeouts.h"
 
 namespace k36 {
 
 enum class FlowMode : int { XonXoff = 0, None = 3 };
 
-// How long a read of length bytes may wait for them.
-constexpr std::chrono::milliseconds readTimeout(std::size_t length) {
-  return std::chrono::milliseconds(2 * static_cast<long long>(length) + 1000);
-}
-
-// How long a write of length bytes may take until they have left the port.
-constexpr std::chrono::milliseconds writeTimeout(std::size_t length) {
-  return std::chrono::milliseconds(20 * static_cast<long long>(length) + 500);
-}
+// Reads wait readTimeout(length), writes take at most writeTimeout(length).
+using platform::readTimeout;
+using platform::writeTimeout;
 
 // Closed when constructed, closed again when destroyed. While open it holds
 // the device for exclusive use. lastError() keeps why the last operation

@@ -1,9 +1,13 @@
 // A COM port through the Win32 communications interface: the line settings
 // in the device control block, the time-outs in the port's own time-out
-// block, and whole reads and writes bounded by those time-outs.
+// block, and whole reads and writes that end by the caller's deadline.
 #include <windows.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "platform/serial_line.h"
+#include "platform/serial_timeouts.h"
 #include "platform/win32_text.h"
 
 namespace k36::platform {
@@ -13,10 +17,8 @@ namespace {
 // full, and Xon again once it holds no more than the other.
 constexpr WORD kXoffLimit = 200;
 constexpr WORD kXonLimit = 800;
-constexpr DWORD kReadMsPerByte = 2;
-constexpr DWORD kReadMsConstant = 1000;
-constexpr DWORD kWriteMsPerByte = 20;
-constexpr DWORD kWriteMsConstant = 500;
+// How often outputHeld looks at the driver's Xoff flag until its deadline.
+constexpr std::chrono::milliseconds kHoldCheckStep{5};
 
 SerialError systemFailure(SerialErrorKind kind, const std::string& path) {
   return SerialError{kind, static_cast<long>(::GetLastError()), path};
@@ -73,13 +75,44 @@ bool configure(HANDLE port, SerialFlow flow) {
   // The interval time-out stays the driver's; a failure here leaves the
   // driver's time-outs, which still end every read and write.
   if (::GetCommTimeouts(port, &timeouts)) {
-    timeouts.ReadTotalTimeoutMultiplier = kReadMsPerByte;
-    timeouts.ReadTotalTimeoutConstant = kReadMsConstant;
-    timeouts.WriteTotalTimeoutMultiplier = kWriteMsPerByte;
-    timeouts.WriteTotalTimeoutConstant = kWriteMsConstant;
+    timeouts.ReadTotalTimeoutMultiplier = static_cast<DWORD>(kReadMsPerByte);
+    timeouts.ReadTotalTimeoutConstant = static_cast<DWORD>(kReadMsConstant);
+    timeouts.WriteTotalTimeoutMultiplier = static_cast<DWORD>(kWriteMsPerByte);
+    timeouts.WriteTotalTimeoutConstant = static_cast<DWORD>(kWriteMsConstant);
     ::SetCommTimeouts(port, &timeouts);
   }
   return true;
+}
+
+// The whole milliseconds left before deadline, at least 1: a total time-out
+// of 0 would mean none at all.
+DWORD millisecondsLeft(SerialClock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SerialClock::now());
+  return static_cast<DWORD>(std::clamp<long long>(left.count(), 1, MAXDWORD - 1));
+}
+
+enum class Io { Read, Write };
+
+// Sets the port's total time-out of the next call to the time left, so that
+// it ends by the deadline whatever its length. Should the driver refuse, the
+// time-outs set when the port was opened still end the call.
+void limitTo(HANDLE port, Io io, SerialClock::time_point deadline) {
+  COMMTIMEOUTS timeouts{};
+  if (!::GetCommTimeouts(port, &timeouts)) return;
+  if (io == Io::Read) {
+    timeouts.ReadTotalTimeoutMultiplier = 0;
+    timeouts.ReadTotalTimeoutConstant = millisecondsLeft(deadline);
+  } else {
+    timeouts.WriteTotalTimeoutMultiplier = 0;
+    timeouts.WriteTotalTimeoutConstant = millisecondsLeft(deadline);
+  }
+  ::SetCommTimeouts(port, &timeouts);
+}
+
+bool xoffHolds(HANDLE port) {
+  DWORD errors = 0;
+  COMSTAT status{};
+  return !::ClearCommError(port, &errors, &status) || status.fXoffHold;
 }
 
 SerialError openFailure(const std::string& path) {
@@ -132,48 +165,66 @@ bool SerialLine::open(const std::string& path, SerialFlow flow) {
   return true;
 }
 
-// The port's read time-out (2 ms per byte + 1000 ms) bounds the read; the
-// deadline, made by the same rule, adds nothing.
-std::size_t SerialLine::read(std::uint8_t* buffer, std::size_t length, SerialClock::time_point) {
+// Each call waits at most the time left; the driver's interval time-out may
+// end one early, and then the next takes up the rest.
+std::size_t SerialLine::read(std::uint8_t* buffer, std::size_t length,
+                             SerialClock::time_point deadline) {
   if (!isOpen()) {
     m_error = {SerialErrorKind::NotOpen, 0, m_path};
     return 0;
   }
-  DWORD got = 0;
-  if (!::ReadFile(m_fd.get(), buffer, static_cast<DWORD>(length), &got, nullptr)) {
-    m_error = systemFailure(SerialErrorKind::ReadFailed, m_path);
-    return 0;
-  }
-  m_error = got == length ? SerialError{} : SerialError{SerialErrorKind::ReadTimedOut, 0, m_path};
-  return got;
+  std::size_t count = 0;
+  do {
+    limitTo(m_fd.get(), Io::Read, deadline);
+    DWORD got = 0;
+    if (!::ReadFile(m_fd.get(), buffer + count, static_cast<DWORD>(length - count), &got,
+                    nullptr)) {
+      m_error = systemFailure(SerialErrorKind::ReadFailed, m_path);
+      return 0;
+    }
+    count += got;
+  } while (count < length && SerialClock::now() < deadline);
+  m_error = count == length ? SerialError{} : SerialError{SerialErrorKind::ReadTimedOut, 0, m_path};
+  return count;
 }
 
-// Bounded by the port's write time-out (20 ms per byte + 500 ms); a line
-// held by Xoff does not take the bytes and the write comes back short.
-bool SerialLine::write(const std::uint8_t* data, std::size_t length, SerialClock::time_point) {
+// A line held by Xoff does not take the bytes, and the write comes back
+// short at the deadline.
+bool SerialLine::write(const std::uint8_t* data, std::size_t length,
+                       SerialClock::time_point deadline) {
   if (!isOpen()) {
     m_error = {SerialErrorKind::NotOpen, 0, m_path};
     return false;
   }
-  DWORD written = 0;
-  if (!::WriteFile(m_fd.get(), data, static_cast<DWORD>(length), &written, nullptr)) {
-    m_error = systemFailure(SerialErrorKind::WriteFailed, m_path);
-    return false;
-  }
+  std::size_t count = 0;
+  do {
+    limitTo(m_fd.get(), Io::Write, deadline);
+    DWORD written = 0;
+    if (!::WriteFile(m_fd.get(), data + count, static_cast<DWORD>(length - count), &written,
+                     nullptr)) {
+      m_error = systemFailure(SerialErrorKind::WriteFailed, m_path);
+      return false;
+    }
+    count += written;
+  } while (count < length && SerialClock::now() < deadline);
   m_error =
-      written == length ? SerialError{} : SerialError{SerialErrorKind::WriteTimedOut, 0, m_path};
-  return written == length;
+      count == length ? SerialError{} : SerialError{SerialErrorKind::WriteTimedOut, 0, m_path};
+  return count == length;
 }
 
-// The driver keeps the flag itself; a port whose state cannot be read is gone.
-bool SerialLine::outputHeld(SerialClock::time_point) {
+// The driver keeps the Xoff flag itself: the line is held when the flag
+// stands until the deadline. A port whose state cannot be read is gone.
+bool SerialLine::outputHeld(SerialClock::time_point deadline) {
   if (!isOpen()) {
     m_error = {SerialErrorKind::NotOpen, 0, m_path};
     return true;
   }
-  DWORD errors = 0;
-  COMSTAT status{};
-  const bool held = !::ClearCommError(m_fd.get(), &errors, &status) || status.fXoffHold;
+  bool held = xoffHolds(m_fd.get());
+  while (held && SerialClock::now() < deadline) {
+    std::this_thread::sleep_for(
+        std::min<SerialClock::duration>(kHoldCheckStep, deadline - SerialClock::now()));
+    held = xoffHolds(m_fd.get());
+  }
   m_error = held ? SerialError{SerialErrorKind::OutputHeld, 0, m_path} : SerialError{};
   return held;
 }
