@@ -90,12 +90,11 @@ void importFile(const Scratch& scratch, const k36::StringTable& strings, k36::Im
     require(imported.loadImprint(set, imprint), "every imprint of an imported set loads");
 }
 
-void transferFile(const std::string& path, const k36::StringTable& strings) {
-  k36::test::RecordingPrompter prompter;
-  k36::Transfer transfer(prompter, strings);
-  transfer.setWorkingCopyPath(path);
+void transferFile(const std::string& path) {
+  k36::Transfer transfer;
   transfer.setDevice(kNoPort, k36::Identification{});
-  require(transfer.run({}) != k36::TransferResult::Sent, "nothing is sent without a port");
+  require(!transfer.run(k36::TransferSource::workingCopy(path), {}).sent(),
+          "nothing is sent without a port");
 }
 
 }  // namespace
@@ -109,6 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   k36::ImprintSet set(preview, strings);
   loadEachImprint(scratch.chosen, strings, set);
   importFile(scratch, strings, set);
-  transferFile(scratch.chosen, strings);
+  transferFile(scratch.chosen);
   return 0;
 }
