@@ -117,12 +117,11 @@ TEST_F(TransferTest, TelegramReachesTheStampInEightWritesEndingWithEtxAndTheChec
   const std::size_t before = stamp.catchUp().bytesReceived;
   std::size_t taken = 0;
   std::vector<std::size_t> writes;
-  const TransferOutcome outcome =
-      transfer.run(TransferSource::workingCopy(workingCopy), [&](int) {
-        const std::size_t now = stamp.catchUp().bytesReceived - before;
-        if (now > taken) writes.push_back(now - taken);
-        taken = now;
-      });
+  const TransferOutcome outcome = transfer.run(TransferSource::workingCopy(workingCopy), [&](int) {
+    const std::size_t now = stamp.catchUp().bytesReceived - before;
+    if (now > taken) writes.push_back(now - taken);
+    taken = now;
+  });
   ASSERT_EQ(outcome.reason, TransferReason::Sent);
   EXPECT_EQ(writes, (std::vector<std::size_t>{9, 300, 300, 300, 300, 300, 120, 2}));
 

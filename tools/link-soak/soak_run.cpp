@@ -15,7 +15,6 @@
 #include "k36-sim/device_replies.h"
 #include "k36-sim/simulator_thread.h"
 #include "promise.h"
-#include "shared/prompter.h"
 #include "storage/save_load.h"
 
 namespace k36::soak {
@@ -40,15 +39,6 @@ constexpr std::size_t kCarriedBytes = 812;
 // The pause between a question and the read of its answer, and between the
 // opening of the image's port and its first write.
 constexpr milliseconds kPause{10};
-
-// Message boxes of the transfer (a port that cannot be opened for the
-// preparation) have no one to read them here: the port error tells.
-class SilentPrompter : public Prompter {
- public:
-  void message(MessageKind, std::string_view, std::string_view) override {}
-  std::optional<std::string> chooseOpenFile(const FileDialogRequest&) override { return {}; }
-  std::optional<std::string> chooseSaveFile(const FileDialogRequest&) override { return {}; }
-};
 
 milliseconds questionBound(std::size_t replySize) {
   return writeTimeout(2) + kPause + readTimeout(replySize);
@@ -89,10 +79,17 @@ sim::Bytes readAs(const sim::SimOptions& stamp, const sim::Bytes& answer) {
 }
 
 std::string transferOutcome(const RunPlan& plan, const SoakBench& bench,
-                            const sim::SimulatorThread& stamp, TransferResult result,
-                            const Transfer& transfer) {
-  if (result == TransferResult::Unreadable) return "refused: unreadable working copy";
-  if (result == TransferResult::Failed) return "refused: " + reasonName(transfer.portError().kind);
+                            const sim::SimulatorThread& stamp, const TransferOutcome& sent) {
+  switch (sent.reason) {
+    case TransferReason::Sent:
+      break;
+    case TransferReason::Unreadable:
+    case TransferReason::MissingLines:
+    case TransferReason::TooManyDescriptors:
+      return "refused: unreadable working copy";
+    default:
+      return "refused: " + reasonName(sent.portError.kind);
+  }
   const sim::SimCounts seen = stamp.catchUp();
   if (seen.telegramsAccepted != 1) return "sent, not taken";
   if (seen.lastImage != bench.expectedImage()) return "sent, wrong image";
@@ -117,21 +114,20 @@ RunResult runTransfer(const RunPlan& plan, const SoakBench& bench, std::size_t c
     result.outcome = "no answer: " + reasonName(why.kind);
     return result;
   }
-  SilentPrompter prompter;
-  Transfer transfer(prompter, bench.strings());
-  transfer.setWorkingCopyPath(bench.workingCopy(copy));
+  Transfer transfer;
   transfer.setDevice(stamp.slavePath(), identification);
   std::vector<int> progress;
   // A pseudo-terminal takes each write at once; the stamp takes it before
   // the next, as the line would.
-  const TransferResult sent = transfer.run([&](int position) {
-    progress.push_back(position);
-    stamp.catchUp();
-  });
+  const TransferOutcome sent =
+      transfer.run(TransferSource::workingCopy(bench.workingCopy(copy)), [&](int position) {
+        progress.push_back(position);
+        stamp.catchUp();
+      });
   if (needsPreparation(identification))
     result.bound += writeTimeout(2) + readTimeout(kPreparationReplySize) + writeTimeout(1);
-  result.bound += imageBound(progress, sent != TransferResult::Sent);
-  result.outcome = transferOutcome(plan, bench, stamp, sent, transfer);
+  result.bound += imageBound(progress, !sent.sent());
+  result.outcome = transferOutcome(plan, bench, stamp, sent);
   return result;
 }
 

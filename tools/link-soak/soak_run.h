@@ -9,7 +9,6 @@
 
 #include "device/image_telegram.h"
 #include "fault_plan.h"
-#include "model/string_table.h"
 
 namespace k36::soak {
 
@@ -28,12 +27,10 @@ class SoakBench {
   bool ok() const { return m_ok; }
   const std::string& workingCopy(std::size_t copy) const { return m_workingCopies.at(copy); }
   const RawImage& expectedImage() const { return m_expectedImage; }
-  const StringTable& strings() const { return m_strings; }
 
  private:
   std::vector<std::string> m_workingCopies;
   RawImage m_expectedImage{};
-  StringTable m_strings = StringTable::german();
   bool m_ok = false;
 };
 
