@@ -1,6 +1,7 @@
 // Palette elements and the text of a text element.
 #include "composer/palette_element.h"
 
+#include "composer/palette_sources.h"
 #include "model/format_check.h"
 #include "model/text_element.h"
 
@@ -43,20 +44,8 @@ std::string expressionFor(ElementKind kind, const PaletteValues& values) {
 }  // namespace
 
 std::optional<ElementKind> sourceKind(Target target) {
-  switch (target) {
-    case Target::TextSource:
-      return ElementKind::Text;
-    case Target::TimeSource:
-      return ElementKind::Time;
-    case Target::Date1Source:
-      return ElementKind::Date1;
-    case Target::Date2Source:
-      return ElementKind::Date2;
-    case Target::NumberingSource:
-      return ElementKind::Numbering;
-    default:
-      return std::nullopt;
-  }
+  if (const auto source = sourceAt(target)) return source->kind;
+  return std::nullopt;
 }
 
 std::optional<CarriedElement> paletteElement(ElementKind kind, const PaletteValues& values) {

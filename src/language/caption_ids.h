@@ -12,16 +12,6 @@ struct CaptionId {
   int control;
 };
 
-inline constexpr int kDlgAbout = 100;
-inline constexpr int kDlgMain = 102;
-inline constexpr int kDlgTime = 189;
-inline constexpr int kDlgDate = 195;
-inline constexpr int kDlgTransfer = 201;
-inline constexpr int kMenuMain = 202;
-inline constexpr int kDlgAllowedChars = 203;
-inline constexpr int kDlgPort = 230;
-inline constexpr int kDlgNumbering = 233;
-
 inline constexpr int kTitleCaption = 0;
 
 // Conventions of the caption tables:

@@ -4,6 +4,17 @@
 
 namespace k36 {
 
+// The dialogs (and the menu) by the numbers the caption tables file them under.
+inline constexpr int kDlgAbout = 100;
+inline constexpr int kDlgMain = 102;
+inline constexpr int kDlgTime = 189;
+inline constexpr int kDlgDate = 195;
+inline constexpr int kDlgTransfer = 201;
+inline constexpr int kMenuMain = 202;
+inline constexpr int kDlgAllowedChars = 203;
+inline constexpr int kDlgPort = 230;
+inline constexpr int kDlgNumbering = 233;
+
 // The buttons every dialog numbers alike.
 inline constexpr int kCtlOk = 1;
 inline constexpr int kCtlCancel = 2;
@@ -97,6 +108,9 @@ inline constexpr int kCtlTransferHelp = 3;
 inline constexpr int kCtlTransferFailure = 1171;
 inline constexpr int kCtlTransferProgress = 1172;
 inline constexpr int kCtlTransferStatus = 1173;
+// The note on how to get access to a port, below the failure line; a static
+// text with no caption.
+inline constexpr int kCtlTransferAccessHint = 9901;
 
 // The transfer dialog and the information dialog: the icon that shows the
 // transfer icon at first and the error icon after a failure.
@@ -124,5 +138,7 @@ inline constexpr int kCtlAboutFirmwareLabel = 1264;
 inline constexpr int kCtlAboutSpecialProgramLabel = 1265;
 inline constexpr int kCtlAboutBootwareLabel = 1266;
 inline constexpr int kCtlAboutVersion = 9901;
+// The program's icon, a picture with no caption.
+inline constexpr int kCtlAboutProgramIcon = 9902;
 
 }  // namespace k36

@@ -30,9 +30,6 @@ class CAboutDlg : public QDialog {
   int runModal();
 
  private:
-  void addProgram();
-  void addDeviceValues();
-  QLabel* addLabel(CaptionId caption, QRect geometry);
   void showInfo(const DeviceInfo& info);
   void showFailure();
 

@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "composer/hit_test.h"
 #include "composer/text_box_rule.h"
 #include "language/caption_ids.h"
 #include "language/language_module.h"
-#include "model/string_ids.h"
-#include "shared/resource_ids.h"
+#include "shared/main_window_layout.h"
 #include "ui/dialog_units.h"
 #include "ui/focus_outline.h"
 #include "ui/qt_bytes.h"
@@ -20,10 +20,6 @@ namespace k36::ui {
 namespace {
 
 constexpr int kIconPixels = 30;
-constexpr int kSlotSpacing = 22;
-constexpr int kSlotSize = 20;
-constexpr int kSlotLeft = 35;
-constexpr std::array<int, 2> kSlotTop{104, 145};
 const QColor kPreviewBackground(235, 253, 255);
 const QColor kWarningText(255, 0, 0);
 
@@ -66,106 +62,102 @@ void fitPreview(QLabel* preview) {
   if (needed > preview->width()) preview->resize(needed, preview->height());
 }
 
+// Large heavy fixed-pitch letters on a light background.
+void showAsPreview(QLabel* preview) {
+  preview->setFont(fixedFont(26, QFont::Black));
+  preview->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  preview->setAutoFillBackground(true);
+  QPalette palette = preview->palette();
+  palette.setColor(QPalette::Window, kPreviewBackground);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  preview->setPalette(palette);
+  fitPreview(preview);
+}
+
 }  // namespace
 
 ComposerGrid::ComposerGrid(const LanguageModule& module, QWidget* parent)
     : QWidget(parent), m_module(module) {
-  setFixedSize(dluSize(560, 310));
-  buildPalette();
-  buildGrid();
-  buildPreview();
-  buildButtons();
+  setFixedSize(dluSize(kMainWindowLayout.cx, kMainWindowLayout.cy));
+  for (const LayoutControl& control : kMainWindowLayout) addControl(control);
+  fitCaption(qobject_cast<QLabel*>(this->control(kCtlRemainingCaptionA)), m_remaining[0]);
+  fitCaption(qobject_cast<QLabel*>(this->control(kCtlRemainingCaptionB)), m_remaining[1]);
   nameControls();
   setUpKeyboard();
   m_outline = new FocusOutline(this);
 }
 
-void ComposerGrid::buildPalette() {
-  addGroup(kCtlTextGroup, dlu(18, 5, 142, 54), m_module.caption(kCapMainTextGroup));
-  addGroup(kCtlTimeGroup, dlu(174, 5, 83, 55), m_module.caption(kCapMainTimeGroup));
-  addGroup(kCtlDateGroup, dlu(271, 5, 95, 55), m_module.caption(kCapMainDateGroup));
-  addGroup(kCtlNumberingGroup, dlu(381, 5, 80, 55), m_module.caption(kCapMainNumberingGroup));
+// The widget for a control of the layout, with what the window shows in it
+// at first; the controls it changes later are kept at hand.
+void ComposerGrid::addControl(const LayoutControl& control) {
+  const QRect rect = dlu(control.x, control.y, control.cx, control.cy);
+  const QString caption =
+      control.caption == 0 ? QString() : m_module.caption({kMainWindowLayout.dialog, control.id});
+  switch (control.kind) {
+    case ControlKind::GroupBox:
+      addGroup(control.id, rect, caption);
+      break;
+    case ControlKind::Edit:
+      addTextBox(control.id, rect);
+      break;
+    case ControlKind::Icon:
+      addIcon(control.id, rect, control.caption);
+      break;
+    case ControlKind::IconButton:
+      addButton(control.id, rect, control.caption);
+      break;
+    default:
+      addLabel(control.id, rect, caption);
+      break;
+  }
+  QWidget* widget = this->control(control.id);
+  if (control.text != 0) widget->setToolTip(m_module.text(control.text));
+  if (control.hints & kHintRedText) setTextColour(widget, kWarningText);
+  if (control.hints & kHintHidden) widget->hide();
+  keepAtHand(control.id, widget);
+}
+
+void ComposerGrid::addTextBox(int control, QRect rect) {
   m_textBox = new QLineEdit(this);
-  m_textBox->setGeometry(dlu(35, 16, 110, 12));
+  m_textBox->setGeometry(rect);
   m_textBox->setMaxLength(static_cast<int>(kTextBoxCapacity));
   m_textBox->setFont(fixedFont(16, QFont::Medium));
-  registerControl(m_textBox, kCtlTextBox);
-  struct Source {
-    int control;
-    QRect rect;
-    ElementKind kind;
-    int tooltip;
-  };
-  const Source sources[] = {
-      {kCtlTextSource, dlu(78, 35, 20, 20), ElementKind::Text, kStrText},
-      {kCtlTimeSource, dlu(203, 30, 20, 20), ElementKind::Time, kStrTime},
-      {kCtlDate1Source, dlu(288, 32, 20, 20), ElementKind::Date1, kStrDate1},
-      {kCtlDate2Source, dlu(325, 32, 20, 20), ElementKind::Date2, kStrDate2},
-      {kCtlNumberingSource, dlu(409, 30, 20, 20), ElementKind::Numbering, kStrNumbering},
-  };
-  for (const Source& source : sources)
-    addIcon(source.control, source.rect, kindNumber(source.kind))
-        ->setToolTip(m_module.text(source.tooltip));
+  registerControl(m_textBox, control);
 }
 
-void ComposerGrid::buildGrid() {
-  m_gridGroup = addGroup(kCtlGridGroup, dlu(18, 76, 526, 135), QString());
-  m_warning = addLabel(kCtlWarning, dlu(233, 85, 87, 15), QString());
-  m_warning->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  setTextColour(m_warning, kWarningText);
-  m_warning->hide();
-  addLabel(kCtlBlankGridLabel, dlu(350, 87, 59, 9), QString());
-  addLabel(kCtlBlankTrashLabel, dlu(301, 182, 174, 20), QString());
-  for (Line line : kLines) {
-    const int first = line == Line::A ? kCtlFirstSlotA : kCtlFirstSlotB;
-    for (int k = 0; k < kPositionsPerLine; ++k) {
-      const QRect rect =
-          dlu(kSlotLeft + kSlotSpacing * k, kSlotTop[lineIndex(line)], kSlotSize, kSlotSize);
-      m_slots[lineIndex(line)][k] = addIcon(first + k, rect, kindNumber(ElementKind::Empty));
-    }
+void ComposerGrid::keepAtHand(int control, QWidget* widget) {
+  auto* label = qobject_cast<QLabel*>(widget);
+  const auto slot = slotShownBy(control);
+  if (slot) m_slots[lineIndex(slot->line)][static_cast<std::size_t>(slot->position - 1)] = label;
+  switch (control) {
+    case kCtlGridGroup:
+      m_gridGroup = qobject_cast<QGroupBox*>(widget);
+      break;
+    case kCtlWarning:
+      m_warning = label;
+      m_warning->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      break;
+    case kCtlTrash:
+      m_trash = label;
+      break;
+    case kCtlRemainingA:
+    case kCtlRemainingB:
+      label->setText(QString::number(kLineCapacity));
+      setTextColour(label, Qt::black);
+      m_remaining[control == kCtlRemainingA ? 0 : 1] = label;
+      break;
+    case kCtlPreviewA:
+    case kCtlPreviewB:
+      showAsPreview(label);
+      m_previews[control == kCtlPreviewA ? 0 : 1] = label;
+      break;
+    case kCtlExternalTransferCaption:
+      label->setWordWrap(true);
+      label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      break;
+    default:
+      break;
   }
-  QLabel* captionA = addLabel(kCtlRemainingCaptionA, dlu(35, 130, 85, 8),
-                              m_module.caption(kCapMainRemainingLineA));
-  QLabel* captionB = addLabel(kCtlRemainingCaptionB, dlu(35, 175, 90, 8),
-                              m_module.caption(kCapMainRemainingLineB));
-  m_remaining[0] = addLabel(kCtlRemainingA, dlu(130, 130, 27, 8), QString::number(kLineCapacity));
-  m_remaining[1] = addLabel(kCtlRemainingB, dlu(130, 175, 22, 8), QString::number(kLineCapacity));
-  fitCaption(captionA, m_remaining[0]);
-  fitCaption(captionB, m_remaining[1]);
-  for (QLabel* counter : m_remaining) setTextColour(counter, Qt::black);
-  m_trash = addIcon(kCtlTrash, dlu(241, 180, 20, 20), kIconTrashClosed);
-  m_trash->setToolTip(m_module.text(kStrTooltipTrash));
-}
-
-void ComposerGrid::buildPreview() {
-  addGroup(kCtlPreviewGroup, dlu(18, 220, 323, 83), m_module.caption(kCapMainPreviewGroup));
-  const QFont font = fixedFont(26, QFont::Black);
-  const QRect rects[] = {dlu(32, 241, 175, 25), dlu(32, 263, 175, 25)};
-  for (std::size_t line = 0; line < m_previews.size(); ++line) {
-    QLabel* preview = addLabel(line == 0 ? kCtlPreviewA : kCtlPreviewB, rects[line], QString());
-    preview->setFont(font);
-    preview->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    preview->setAutoFillBackground(true);
-    QPalette palette = preview->palette();
-    palette.setColor(QPalette::Window, kPreviewBackground);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    preview->setPalette(palette);
-    preview->setToolTip(m_module.text(kStrTooltipPreview));
-    fitPreview(preview);
-    m_previews[line] = preview;
-  }
-}
-
-void ComposerGrid::buildButtons() {
-  addButton(kCtlTransfer, dlu(254, 250, 50, 40), kIconTransfer, kStrTooltipTransfer);
-  QLabel* external = addLabel(kCtlExternalTransferCaption, dlu(466, 6, 85, 19),
-                              m_module.caption(kCapMainExternalTransfer));
-  external->setWordWrap(true);
-  external->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  addButton(kCtlExternalTransfer, dlu(485, 30, 50, 30), kIconExternalTransfer, kStrTooltipExternal);
-  addButton(kCtlPrevious, dlu(485, 95, 50, 26), kIconPreviousDisabled, kStrTooltipPrevious);
-  addButton(kCtlNext, dlu(485, 152, 50, 26), kIconNextDisabled, kStrTooltipNext);
-  addButton(kCtlExit, dlu(485, 250, 50, 40), kIconExit, kStrTooltipExit);
 }
 
 QLabel* ComposerGrid::addIcon(int control, QRect rect, int icon) {
@@ -189,13 +181,12 @@ QGroupBox* ComposerGrid::addGroup(int control, QRect rect, const QString& title)
   return group;
 }
 
-QPushButton* ComposerGrid::addButton(int control, QRect rect, int icon, int tooltip) {
+QPushButton* ComposerGrid::addButton(int control, QRect rect, int icon) {
   auto* button = new QPushButton(this);
   button->setGeometry(rect);
   const int side = std::min(rect.width(), rect.height()) - 10;
   button->setIconSize(QSize(side, side));
   button->setIcon(m_module.icon(icon, side));
-  button->setToolTip(m_module.text(tooltip));
   button->setAutoDefault(false);
   registerControl(button, control);
   return button;

@@ -15,6 +15,7 @@
 #include "composer/pointer_place.h"
 #include "model/imprint_set.h"
 #include "shared/control_ids.h"
+#include "shared/layout.h"
 
 class QGroupBox;
 class QLabel;
@@ -30,8 +31,9 @@ namespace k36::ui {
 class FocusMark;
 class FocusOutline;
 
-// Every child lies at the position the layout gives it; children created
-// later lie on top, so a slot or the trash wins over the group box around it.
+// Every child is made from the main window's layout table, in its order:
+// children made later lie on top, so a slot or the trash wins over the group
+// box around it.
 class ComposerGrid : public QWidget {
   Q_OBJECT
 
@@ -39,9 +41,8 @@ class ComposerGrid : public QWidget {
   ComposerGrid(const LanguageModule& module, QWidget* parent);
   ~ComposerGrid() override;
 
-  // What lies under a point of this widget: the control, the line zone
-  // (strictly inside the rectangle from a line's first slot to its last)
-  // and whether the point is in the trash zone.
+  // What lies under a point of this widget, by the layout's hit test: the
+  // control, the line zone and whether the point is in the trash zone.
   PointerPlace placeAt(QPoint point) const;
   bool inTrashZone(QPoint point) const;
   // The rectangle of the control under the point, empty when there is none.
@@ -82,14 +83,13 @@ class ComposerGrid : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  void buildPalette();
-  void buildGrid();
-  void buildPreview();
-  void buildButtons();
+  void addControl(const LayoutControl& control);
+  void keepAtHand(int control, QWidget* widget);
+  void addTextBox(int control, QRect rect);
   QLabel* addIcon(int control, QRect rect, int icon);
   QLabel* addLabel(int control, QRect rect, const QString& text);
   QGroupBox* addGroup(int control, QRect rect, const QString& title);
-  QPushButton* addButton(int control, QRect rect, int icon, int tooltip);
+  QPushButton* addButton(int control, QRect rect, int icon);
   void registerControl(QWidget* widget, int control);
   int controlOf(const QWidget* widget) const;
   // composer_grid_keys.cpp
@@ -97,9 +97,6 @@ class ComposerGrid : public QWidget {
   bool isKeyControl(const QObject* widget) const;
   void nameControls();
   void nameLine(Line line);
-
-  std::optional<Line> zoneLineAt(QPoint point) const;
-  QRect lineZone(Line line) const;
 
   const LanguageModule& m_module;
   std::map<const QWidget*, int> m_controls;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "composer/control_names.h"
+#include "composer/palette_sources.h"
 #include "language/caption_ids.h"
 #include "language/language_module.h"
 #include "model/string_ids.h"
@@ -15,8 +16,6 @@
 namespace k36::ui {
 namespace {
 
-constexpr int kSources[] = {kCtlTextSource, kCtlTimeSource, kCtlDate1Source, kCtlDate2Source,
-                            kCtlNumberingSource};
 constexpr int kButtons[] = {kCtlTransfer, kCtlExternalTransfer, kCtlPrevious, kCtlNext, kCtlExit};
 
 }  // namespace
@@ -27,7 +26,7 @@ constexpr int kButtons[] = {kCtlTransfer, kCtlExternalTransfer, kCtlPrevious, kC
 // a click there leaves the caret where it was.
 void ComposerGrid::setUpKeyboard() {
   std::vector<QWidget*> order{m_textBox};
-  for (int source : kSources) order.push_back(control(source));
+  for (const PaletteSource& source : kPaletteSources) order.push_back(control(source.control));
   for (const auto& line : m_slots) order.insert(order.end(), line.begin(), line.end());
   for (int button : kButtons) order.push_back(control(button));
   for (QWidget* widget : order)
@@ -50,8 +49,8 @@ ComposerGrid::~ComposerGrid() {
 bool ComposerGrid::isKeyControl(const QObject* widget) const {
   const auto* asWidget = qobject_cast<const QWidget*>(widget);
   if (asWidget == nullptr || asWidget->parentWidget() != this) return false;
-  for (int source : kSources)
-    if (control(source) == asWidget) return true;
+  for (const PaletteSource& source : kPaletteSources)
+    if (control(source.control) == asWidget) return true;
   return slotUnder(placeAt(asWidget->geometry().center())).has_value();
 }
 
@@ -60,24 +59,21 @@ PointerPlace ComposerGrid::keyPlace(const QObject* focused) const {
   return placeAt(static_cast<const QWidget*>(focused)->geometry().center());
 }
 
-// The hit test decides which source a place names, as it does for the mouse;
-// the text box is where a carried text goes back to.
+// The text box is where a carried text goes back to.
 QWidget* ComposerGrid::keyControl(const PointerPlace& place) const {
   if (place.target == Target::TextBox) return m_textBox;
   if (const auto slot = slotUnder(place))
     return m_slots[lineIndex(slot->line)][static_cast<std::size_t>(slot->position - 1)];
-  for (int source : kSources) {
-    QWidget* widget = control(source);
-    if (placeAt(widget->geometry().center()).target == place.target) return widget;
-  }
+  if (const auto source = sourceAt(place.target)) return control(source->control);
   return nullptr;
 }
 
 void ComposerGrid::nameControls() {
   const QString keys = m_module.text(kStrComposeKeys);
-  for (int source : kSources) {
-    control(source)->setAccessibleName(control(source)->toolTip());
-    control(source)->setAccessibleDescription(keys);
+  for (const PaletteSource& source : kPaletteSources) {
+    QWidget* widget = control(source.control);
+    widget->setAccessibleName(widget->toolTip());
+    widget->setAccessibleDescription(keys);
   }
   for (const auto& line : m_slots)
     for (QLabel* slot : line) slot->setAccessibleDescription(keys);

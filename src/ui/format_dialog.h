@@ -7,6 +7,7 @@
 
 #include "composer/format_dialog_model.h"
 #include "language/language_module.h"
+#include "shared/layout.h"
 #include "ui/typed_format.h"
 
 class QButtonGroup;
@@ -38,19 +39,15 @@ class FormatDialog : public QDialog {
  protected:
   struct Layout {
     FormatKind kind;
-    int dialog;       // the caption table's dialog number
+    const WindowLayout& window;
     int helpControl;  // the "&Hilfe" button
     int helpContext;
-    int width;  // dialog units
-    int height;
   };
 
   FormatDialog(const LanguageModule& module, const Layout& layout, QWidget* parent);
 
  private:
-  void addChoices(const Layout& layout);
-  void addOwnFormatBox(int top, const Layout& layout);
-  void addButtons(const Layout& layout);
+  void connectButtons(const Layout& layout);
   void choiceClicked(int control);
   void ownFormatEdited(const QString& text);
   void showOwnFormatBox();

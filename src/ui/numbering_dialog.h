@@ -31,7 +31,7 @@ class CNumDlg : public QDialog {
  private:
   NumberingFormat m_format;
   QString m_title;
-  QComboBox* m_lengths;
+  QComboBox* m_lengths = nullptr;
 };
 
 }  // namespace k36::ui

@@ -5,8 +5,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <cmath>
 
 #include "language/language_module.h"
+#include "shared/main_window_layout.h"
+#include "ui/dialog_units.h"
 #include "window_fixture.h"
 
 namespace k36::ui {
@@ -48,11 +51,11 @@ TEST_F(ComposerGridTest, SlotsNameTheirLineAndPosition) {
     Line zoneLine;
     int position;
   };
-  const Case cases[] = {{1202, Line::A, 1},
-                        {1204, Line::A, 3},
-                        {1221, Line::A, 20},
-                        {1222, Line::B, 1},
-                        {1241, Line::B, 20}};
+  const Case cases[] = {{kCtlFirstSlotA, Line::A, 1},
+                        {kCtlFirstSlotA + 2, Line::A, 3},
+                        {kCtlFirstSlotA + 19, Line::A, 20},
+                        {kCtlFirstSlotB, Line::B, 1},
+                        {kCtlFirstSlotB + 19, Line::B, 20}};
   for (const Case& c : cases) {
     const PointerPlace place = m_grid.placeAt(rectOf(c.control).center());
     EXPECT_EQ(place.target, Target::Slot) << c.control;
@@ -64,8 +67,8 @@ TEST_F(ComposerGridTest, SlotsNameTheirLineAndPosition) {
 // A line zone runs from the first slot's corner to the last slot's, edges
 // excluded; between two slots the pointer is over the grid's group box.
 TEST_F(ComposerGridTest, LineZonesExcludeTheirEdges) {
-  const QRect first = rectOf(1202);
-  const QRect second = rectOf(1203);
+  const QRect first = rectOf(kCtlFirstSlotA);
+  const QRect second = rectOf(kCtlFirstSlotA + 1);
   const QPoint between((first.right() + second.left()) / 2 + 1, first.center().y());
   const PointerPlace gap = m_grid.placeAt(between);
   EXPECT_EQ(gap.target, Target::GridBox);
@@ -79,21 +82,27 @@ TEST_F(ComposerGridTest, LineZonesExcludeTheirEdges) {
   EXPECT_EQ(m_grid.placeAt(first.topLeft() + QPoint(1, 1)).zoneLine, Line::A);
 }
 
+// The zone's edges in pixels: the first pixel whose corner lies at or past
+// the layout's left or top edge, the last one at or before its right or
+// bottom edge.
 TEST_F(ComposerGridTest, TrashZoneReachesBeyondTheTrash) {
-  const QRect trash = rectOf(kCtlTrash);
+  const LayoutControl& trash = *kMainWindowLayout.find(kCtlTrash);
+  const int left = static_cast<int>(std::ceil((trash.x - kTrashMarginLeft) * kPixelsPerUnitX));
+  const int top = static_cast<int>(std::ceil((trash.y - kTrashMarginTop) * kPixelsPerUnitY));
+  const int right =
+      static_cast<int>(std::floor((trash.x + trash.cx + kTrashMarginRight) * kPixelsPerUnitX));
+  const int bottom =
+      static_cast<int>(std::floor((trash.y + trash.cy + kTrashMarginBottom) * kPixelsPerUnitY));
+  const QPoint centre = rectOf(kCtlTrash).center();
   struct Case {
     QPoint point;
     bool inZone;
   };
   const Case cases[] = {
-      {QPoint(trash.left() - 20, trash.center().y()), true},
-      {QPoint(trash.left() - 21, trash.center().y()), false},
-      {QPoint(trash.center().x(), trash.top() - 15), true},
-      {QPoint(trash.center().x(), trash.top() - 16), false},
-      {QPoint(trash.right() + 20, trash.center().y()), true},
-      {QPoint(trash.right() + 21, trash.center().y()), false},
-      {QPoint(trash.center().x(), trash.bottom() + 20), true},
-      {QPoint(trash.center().x(), trash.bottom() + 21), false},
+      {QPoint(left, centre.y()), true},   {QPoint(left - 1, centre.y()), false},
+      {QPoint(centre.x(), top), true},    {QPoint(centre.x(), top - 1), false},
+      {QPoint(right, centre.y()), true},  {QPoint(right + 1, centre.y()), false},
+      {QPoint(centre.x(), bottom), true}, {QPoint(centre.x(), bottom + 1), false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(m_grid.inTrashZone(c.point), c.inZone) << c.point.x() << "," << c.point.y();
