@@ -21,9 +21,8 @@ void addOnce(const std::string& code, std::vector<ModuleLanguage>& order) {
   const auto known = std::find_if(kModuleLanguages.begin(), kModuleLanguages.end(),
                                   [&](const ModuleLanguage& l) { return code == l.code; });
   if (known == kModuleLanguages.end()) return;
-  const bool listed = std::any_of(order.begin(), order.end(), [&](const ModuleLanguage& l) {
-    return code == l.code;
-  });
+  const bool listed = std::any_of(order.begin(), order.end(),
+                                  [&](const ModuleLanguage& l) { return code == l.code; });
   if (!listed) order.push_back(*known);
 }
 

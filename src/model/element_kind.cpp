@@ -7,8 +7,8 @@
 namespace k36 {
 namespace {
 
-constexpr std::array<std::pair<int, int>, 5> kHighlights{{
-    {162, 147}, {156, 221}, {211, 243}, {242, 244}, {214, 153}}};
+constexpr std::array<std::pair<int, int>, 5> kHighlights{
+    {{162, 147}, {156, 221}, {211, 243}, {242, 244}, {214, 153}}};
 
 }  // namespace
 

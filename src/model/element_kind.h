@@ -30,7 +30,11 @@ bool isSingleUse(ElementKind kind);
 int highlightedIcon(int kindIcon);
 int plainIcon(int highlighted);
 
-inline int kindNumber(ElementKind kind) { return static_cast<int>(kind); }
-inline int displayNumber(int imprint) { return imprint + kDisplayOffset; }
+inline int kindNumber(ElementKind kind) {
+  return static_cast<int>(kind);
+}
+inline int displayNumber(int imprint) {
+  return imprint + kDisplayOffset;
+}
 
 }  // namespace k36

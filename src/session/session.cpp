@@ -52,8 +52,7 @@ bool Session::open() {
 GuardOutcome Session::takeGuard() {
   const GuardOutcome outcome = m_guard.acquire();
   if (outcome == GuardOutcome::OtherCopy) {
-    m_prompter.message(MessageKind::Information, m_strings.text(kStrAlreadyRunning),
-                       kNoticeTitle);
+    m_prompter.message(MessageKind::Information, m_strings.text(kStrAlreadyRunning), kNoticeTitle);
   } else if (outcome == GuardOutcome::None) {
     m_prompter.message(MessageKind::Warning,
                        fillPlaceholder(m_strings.text(kStrNoInstanceGuard), m_copy.path()),

@@ -50,9 +50,7 @@ class InstanceGuardTest : public ::testing::Test {
   }
 
   // A lock file that cannot be made: its name leads into a missing folder.
-  void spoilBesideLock() {
-    fs::create_symlink(home.file("missing/folder/lock"), besideLock());
-  }
+  void spoilBesideLock() { fs::create_symlink(home.file("missing/folder/lock"), besideLock()); }
 
   // One copy of the program in this process: opens, tells how, waits until
   // go reads, then puts text on line A and closes, storing it if it may.
@@ -62,7 +60,8 @@ class InstanceGuardTest : public ::testing::Test {
     Start start = kFailed;
     if (copy->open())
       start = shown.messages.empty() ? kWritable : kReadOnly;
-    else if (shown.messages.size() == 1 && shown.messages[0].text == strings.text(kStrAlreadyRunning))
+    else if (shown.messages.size() == 1 &&
+             shown.messages[0].text == strings.text(kStrAlreadyRunning))
       start = kTurnedAway;
     char ignored = 0;
     if (::write(told, &start, 1) != 1 || ::read(go, &ignored, 1) < 0) return kFailed;
@@ -72,14 +71,17 @@ class InstanceGuardTest : public ::testing::Test {
     return copy->close() ? start : kFailed;
   }
 
-  // Starts two copies at once, each as its own process; both have opened (or
-  // been turned away) before either closes. Their starts, in either order.
+  // Starts two copies, each as its own process, the second once the first has
+  // opened: both have opened (or been turned away) before either closes. The
+  // openings do not overlap, since reading the working copy locks it for a
+  // moment and a copy that meets that lock cannot read the file at all.
   std::string runTwoCopies() {
     int told[2];
     int go[2];
     if (::pipe(told) != 0 || ::pipe(go) != 0) return "no pipes";
     std::array<pid_t, 2> children{};
     const char* texts[] = {"\"ONE\"", "\"TWO\""};
+    std::string starts(2, kFailed);
     for (int i = 0; i < 2; ++i) {
       children[i] = ::fork();
       if (children[i] == 0) {
@@ -87,12 +89,10 @@ class InstanceGuardTest : public ::testing::Test {
         ::close(go[1]);
         ::_exit(runCopy(texts[i], told[1], go[0]) == kFailed ? 1 : 0);
       }
+      if (::read(told[0], &starts[i], 1) != 1) starts[i] = kFailed;
     }
     ::close(told[1]);
     ::close(go[0]);
-    std::string starts(2, kFailed);
-    for (char& start : starts)
-      if (::read(told[0], &start, 1) != 1) start = kFailed;
     ::close(go[1]);  // both go on
     ::close(told[0]);
     for (const pid_t child : children) {
@@ -124,8 +124,8 @@ TEST_F(InstanceGuardTest, WithoutARuntimeFolderTheLockBesideTheWorkingCopyGuards
   EXPECT_EQ(prompter.messages[0].text, "Das Programm l\xE4uft bereits");
 
   MoveJournal moves;
-  ASSERT_TRUE(first->set().dropElement({ElementKind::Text, "\"AB\"", std::nullopt},
-                                       {Line::A, 2}, moves));
+  ASSERT_TRUE(
+      first->set().dropElement({ElementKind::Text, "\"AB\"", std::nullopt}, {Line::A, 2}, moves));
   EXPECT_TRUE(first->close());
   EXPECT_NE(readFile(copyPath).find("[1A]#2#162#\"AB\"\r\n"), std::string::npos);
   EXPECT_TRUE(test::LockHolder(besideLock()).locked()) << "closing lets go of it";
@@ -147,8 +147,8 @@ TEST_F(InstanceGuardTest, WithNoLockAtAllTheRunSaysSoAndNeverWritesTheWorkingCop
                 " wird diesmal nur gelesen, \xC4nderungen werden nicht gespeichert.");
 
   MoveJournal moves;
-  ASSERT_TRUE(session->set().dropElement({ElementKind::Text, "\"AB\"", std::nullopt},
-                                         {Line::A, 2}, moves));
+  ASSERT_TRUE(
+      session->set().dropElement({ElementKind::Text, "\"AB\"", std::nullopt}, {Line::A, 2}, moves));
   EXPECT_EQ(session->goToImprint(Direction::Next), NavigationResult::Moved);
   const std::string example = home.file("example.pce");
   writeFile(example, test::kExampleSet);

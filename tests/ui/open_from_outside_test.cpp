@@ -45,7 +45,10 @@ TEST_F(OpenFromOutsideTest, ARefusedOrMissingFileChangesNothingAndSaysWhy) {
     std::string message;
   };
   const Case cases[] = {
-      {damaged, "Die Datei " + damaged + " wurde nicht ge\xF6" "ffnet: Der Abdruck 26 ist besch\xE4" "digt."},
+      {damaged, "Die Datei " + damaged +
+                    " wurde nicht ge\xF6"
+                    "ffnet: Der Abdruck 26 ist besch\xE4"
+                    "digt."},
       {notImprints, "Datei kann nicht gelesen werden"},
       {m_home.file("fehlt.pce"), "Datei kann nicht gelesen werden"},
   };
