@@ -3,7 +3,6 @@
 #include "session/session.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
@@ -59,7 +58,12 @@ class SessionTest : public ::testing::Test {
   }
 
   // A rewrite is refused for a file without write bits, even for root.
-  void makeWorkingCopyReadOnly() { ASSERT_EQ(::chmod(copyPath.c_str(), 0444), 0); }
+  void makeWorkingCopyReadOnly() {
+    std::error_code error;
+    fs::permissions(copyPath,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, error);
+    ASSERT_FALSE(error) << error.message();
+  }
 
   std::vector<std::string> messageTexts() const {
     std::vector<std::string> texts;
