@@ -65,6 +65,10 @@ inline constexpr LayoutControl kText[] = {
 };
 
 // The line settings are one caption each ("Baudrate:   9600") down the group box.
+// A front end that shows a setting's name and value apart puts the values in a
+// column this far right of the longest name, each at least this wide.
+inline constexpr int kPortValueGap = 4;
+inline constexpr int kPortValueMinWidth = 8;
 inline constexpr LayoutControl kPort[] = {
     {kCtlPortCaption, K::Label, 10, 8, 124, 9, kCtlPortCaption, 0, kHintNone},
     {kCtlPortChoice, K::Combo, 10, 19, 124, 13, 0, 0, kHintNone},

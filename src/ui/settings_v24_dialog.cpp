@@ -1,4 +1,4 @@
-// The port dialog's widgets, laid out in dialog units, and its selection.
+// The port dialog's widgets, from its layout, and its selection.
 #include "ui/settings_v24_dialog.h"
 
 #include <QComboBox>
@@ -11,24 +11,19 @@
 #include <vector>
 
 #include "language/caption_ids.h"
+#include "shared/dialog_layouts.h"
 #include "shared/resource_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/help.h"
+#include "ui/layout_widgets.h"
 #include "ui/text_fit.h"
 
 namespace k36::ui {
 namespace {
 
-constexpr int kWidth = 204;
-constexpr int kHeight = 126;
-constexpr int kButtonLeft = 144;
-constexpr int kButtonWidth = 50;
-constexpr int kButtonHeight = 14;
-constexpr int kColumnGap = 4;
-
 // The fixed line settings, one line each, for information only.
-constexpr CaptionId kLineSettings[] = {kCapPortBaudRate, kCapPortDataBits, kCapPortParity,
-                                       kCapPortStopBits, kCapPortFlowControl};
+constexpr int kLineSettings[] = {kCtlPortBaudRate, kCtlPortDataBits, kCtlPortParity,
+                                 kCtlPortStopBits, kCtlPortFlowControl};
 
 // Port names are device paths: shown and read back in the file system's encoding.
 QString shownPort(const std::string& port) {
@@ -39,79 +34,61 @@ std::string portOf(const QString& shown) {
   return QFile::encodeName(shown).toStdString();
 }
 
-QLabel* captionLabel(const LanguageModule& module, CaptionId caption, QWidget* parent) {
-  auto* label = new QLabel(module.caption(caption), parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setObjectName(QString::number(caption.control));
-  return label;
-}
-
 }  // namespace
 
-CSettingsV24::CSettingsV24(const LanguageModule& module, QWidget* parent)
-    : QDialog(parent), m_module(module) {
+CSettingsV24::CSettingsV24(const LanguageModule& module, QWidget* parent) : QDialog(parent) {
   setWindowTitle(module.caption(kCapPortTitle));
-  setFont(dialogFont(8));
-  setFixedSize(dluSize(kWidth, kHeight));
-
-  captionLabel(module, kCapPortLabel, this)->setGeometry(dlu(10, 8, 124, 9));
-  m_choice = new QComboBox(this);
-  m_choice->setObjectName(QString::number(kCtlPortChoice));
-  m_choice->setGeometry(dlu(10, 19, 124, 13));
+  buildFromLayout(*this, kPortDialogLayout, module);
+  m_choice = layoutControl<QComboBox>(*this, kCtlPortChoice);
   m_choice->setEditable(true);
   m_choice->setInsertPolicy(QComboBox::NoInsert);
 
-  addLineSettings();
-  addButtons();
+  splitLineSettings();
+  connectButtons();
   widenToTexts(*this);
   addHelpKey(*this, module, kHelpPortSettings);
 }
 
 // Each caption names a setting and its value ("Baudrate:   9600"); the names
 // stand in one column and the values in a second one just right of the
-// longest name, whatever the language and the font.
-void CSettingsV24::addLineSettings() {
-  auto* group = new QGroupBox(m_module.caption(kCapPortSettingsGroup), this);
-  group->setObjectName(QString::number(kCapPortSettingsGroup.control));
-  group->setGeometry(dlu(10, 40, 124, 78));
+// longest name, whatever the language and the font. The rows move into the
+// group box, which then grows with a value widened to its text.
+void CSettingsV24::splitLineSettings() {
+  auto* group = layoutControl<QGroupBox>(*this, kCtlPortSettingsGroup);
   std::vector<std::pair<QLabel*, QLabel*>> rows;
   int nameWidth = 0;
-  for (const CaptionId& line : kLineSettings) {
-    const QString caption = m_module.caption(line);
+  for (const int line : kLineSettings) {
+    auto* name = layoutControl<QLabel>(*this, line);
+    const QRect row = name->geometry().translated(-group->pos());
+    name->setParent(group);
+    name->setGeometry(row);
+    const QString caption = name->text();
     const qsizetype colon = caption.indexOf(QLatin1Char(':'));
-    auto* name = captionLabel(m_module, line, group);
     name->setText(caption.left(colon + 1));
     auto* value = new QLabel(caption.mid(colon + 1).trimmed(), group);
     value->setTextFormat(Qt::PlainText);
-    value->setObjectName(QString::number(line.control) + QStringLiteral(" value"));
+    value->setObjectName(QString::number(line) + QStringLiteral(" value"));
     nameWidth = std::max(nameWidth, name->fontMetrics().horizontalAdvance(name->text()));
     rows.emplace_back(name, value);
   }
-  const int valueLeft = dluX(8) + nameWidth + dluX(kColumnGap);
-  int top = 14;
   for (const auto& [name, value] : rows) {
-    name->setGeometry(dluX(8), dluY(top), valueLeft - dluX(8), dluY(9));
-    value->setGeometry(valueLeft, dluY(top), std::max(dluX(8), dluX(120) - valueLeft), dluY(9));
-    top += 12;
+    const QRect row = name->geometry();
+    const int valueLeft = row.x() + nameWidth + dluX(dialog_layouts::kPortValueGap);
+    name->setGeometry(row.x(), row.y(), valueLeft - row.x(), row.height());
+    value->setGeometry(
+        valueLeft, row.y(),
+        std::max(dluX(dialog_layouts::kPortValueMinWidth), row.x() + row.width() - valueLeft),
+        row.height());
   }
 }
 
 // OK, Cancel and "&Default" down the right side.
-void CSettingsV24::addButtons() {
-  int top = 8;
-  const auto addButton = [&](CaptionId caption) {
-    auto* button = new QPushButton(m_module.caption(caption), this);
-    button->setObjectName(QString::number(caption.control));
-    button->setGeometry(dlu(kButtonLeft, top, kButtonWidth, kButtonHeight));
-    top += kButtonHeight + 4;
-    return button;
-  };
-  QPushButton* ok = addButton(kCapPortOk);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(addButton(kCapPortCancel), &QPushButton::clicked, this, &QDialog::reject);
-  top += 8;
-  connect(addButton(kCapPortDefault), &QPushButton::clicked, this, &CSettingsV24::chooseDefault);
+void CSettingsV24::connectButtons() {
+  connect(layoutControl<QPushButton>(*this, kCtlOk), &QPushButton::clicked, this, &QDialog::accept);
+  connect(layoutControl<QPushButton>(*this, kCtlCancel), &QPushButton::clicked, this,
+          &QDialog::reject);
+  connect(layoutControl<QPushButton>(*this, kCtlPortDefault), &QPushButton::clicked, this,
+          &CSettingsV24::chooseDefault);
 }
 
 int CSettingsV24::runModal() {

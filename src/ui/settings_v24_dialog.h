@@ -41,12 +41,11 @@ class CSettingsV24 : public QDialog {
   void accept() override;
 
  private:
-  void addLineSettings();
-  void addButtons();
+  void splitLineSettings();
+  void connectButtons();
   void fillChoices();
   void chooseDefault();
 
-  const LanguageModule& m_module;
   QComboBox* m_choice = nullptr;
   std::vector<std::string> m_offered;
   std::string m_selection;

@@ -12,24 +12,22 @@
 #include "model/string_ids.h"
 #include "model/string_table.h"
 #include "shared/control_ids.h"
+#include "shared/dialog_layouts.h"
 #include "shared/prompter.h"
 #include "shared/resource_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/failure_display.h"
 #include "ui/help.h"
+#include "ui/layout_widgets.h"
 #include "ui/text_fit.h"
 
 namespace k36::ui {
 namespace {
 
 constexpr int kStartDelayMs = 25;
-constexpr int kTextLeft = 40;
-constexpr int kTextWidth = 170;
-constexpr int kWidth = 220;
-constexpr int kHeight = 84;
-constexpr int kHintHeight = 36;
-constexpr int kButtonWidth = 50;
-constexpr int kButtonHeight = 14;
+
+// The buttons below the access hint.
+constexpr int kBottomButtons[] = {kCtlCancel, kCtlTransferHelp};
 
 }  // namespace
 
@@ -44,7 +42,6 @@ CTransfer::CTransfer(const LanguageModule& module, Prompter& prompter, SettingsS
   m_listener.progress = [this](int position) { showProgress(position); };
   m_listener.finished = [this](const TransferOutcome& outcome) { showOutcome(outcome); };
   setWindowTitle(module.caption(kCapTransferTitle));
-  setFont(dialogFont(8));
   addControls();
   fitHeight(false);
   widenToTexts(*this);
@@ -57,38 +54,19 @@ CTransfer::CTransfer(const LanguageModule& module, Prompter& prompter, SettingsS
 // The icon on the left; the status, the progress bar, the failure line and
 // the access hint beside it; "&Abbrechen" and "&Hilfe" at the bottom right.
 void CTransfer::addControls() {
-  m_icon = iconLabel(this);
-  m_icon->setObjectName(QString::number(kCtlDeviceIcon));
-  m_icon->setGeometry(dlu(10, 10, 22, 20));
-
-  m_status = new QLabel(this);
-  m_status->setTextFormat(Qt::PlainText);
-  m_status->setObjectName(QString::number(kCtlTransferStatus));
-  m_status->setGeometry(dlu(kTextLeft, 10, kTextWidth, 9));
-
-  m_progress = new QProgressBar(this);
-  m_progress->setObjectName(QString::number(kCtlTransferProgress));
-  m_progress->setGeometry(dlu(kTextLeft, 22, kTextWidth, 10));
+  buildFromLayout(*this, kTransferDialogLayout, m_module);
+  m_icon = layoutControl<QLabel>(*this, kCtlDeviceIcon);
+  m_status = layoutControl<QLabel>(*this, kCtlTransferStatus);
+  m_progress = layoutControl<QProgressBar>(*this, kCtlTransferProgress);
   m_progress->setRange(0, kProgressRange);
   m_progress->setTextVisible(false);
-
-  m_failure = failureLabel(this);
-  m_failure->setObjectName(QString::number(kCtlTransferFailure));
-  m_failure->setGeometry(dlu(kTextLeft, 36, kTextWidth, 18));
-
-  m_accessHint = new QLabel(this);
-  m_accessHint->setTextFormat(Qt::PlainText);
-  m_accessHint->setWordWrap(true);
+  m_failure = layoutControl<QLabel>(*this, kCtlTransferFailure);
+  m_accessHint = layoutControl<QLabel>(*this, kCtlTransferAccessHint);
   m_accessHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  m_accessHint->setObjectName(QString::fromLatin1(kTransferAccessHint));
-  m_accessHint->setGeometry(dlu(kTextLeft, 56, kTextWidth, kHintHeight));
-
-  m_cancel = new QPushButton(m_module.caption(kCapTransferCancel), this);
-  m_cancel->setObjectName(QString::number(kCapTransferCancel.control));
-  connect(m_cancel, &QPushButton::clicked, this, &CTransfer::reject);
-  m_help = new QPushButton(m_module.caption(kCapTransferHelp), this);
-  m_help->setObjectName(QString::number(kCapTransferHelp.control));
-  connect(m_help, &QPushButton::clicked, this, [this] { openHelp(m_module, kHelpTransfer); });
+  connect(layoutControl<QPushButton>(*this, kCtlCancel), &QPushButton::clicked, this,
+          &CTransfer::reject);
+  connect(layoutControl<QPushButton>(*this, kCtlTransferHelp), &QPushButton::clicked, this,
+          [this] { openHelp(m_module, kHelpTransfer); });
 }
 
 // A cancelled port dialog closes the dialog before it shows: the job's
@@ -168,15 +146,15 @@ void CTransfer::showOutcome(const TransferOutcome& outcome) {
 }
 
 // The access hint takes room of its own only when it is shown, with the
-// buttons below it.
+// buttons below it; the widths the texts asked for stay.
 void CTransfer::fitHeight(bool withHint) {
-  const int height = withHint ? kHeight + kHintHeight : kHeight;
+  const int extra = withHint ? dialog_layouts::kTransferHintHeight : 0;
   m_accessHint->setVisible(withHint);
-  const int buttonTop = height - kButtonHeight - 8;
-  m_cancel->setGeometry(
-      dlu(kWidth - 2 * kButtonWidth - 14, buttonTop, kButtonWidth, kButtonHeight));
-  m_help->setGeometry(dlu(kWidth - kButtonWidth - 10, buttonTop, kButtonWidth, kButtonHeight));
-  setFixedSize(dluSize(kWidth, height));
+  for (const int control : kBottomButtons) {
+    auto* button = layoutControl<QPushButton>(*this, control);
+    button->move(button->x(), dluY(kTransferDialogLayout.find(control)->y + extra));
+  }
+  setFixedSize(width(), dluY(kTransferDialogLayout.cy + extra));
 }
 
 }  // namespace k36::ui

@@ -13,7 +13,6 @@
 
 class QLabel;
 class QProgressBar;
-class QPushButton;
 
 namespace k36 {
 class Prompter;
@@ -21,9 +20,6 @@ class SettingsStore;
 }  // namespace k36
 
 namespace k36::ui {
-
-// Below the failure line: why the user may not open the port, when that is why.
-inline constexpr const char* kTransferAccessHint = "accessHint";
 
 // Dialog 201, reused for every opening; each opening starts afresh, except
 // for the port tried last, which the port dialog offers again when no port
@@ -67,8 +63,6 @@ class CTransfer : public QDialog {
   QProgressBar* m_progress = nullptr;
   QLabel* m_failure = nullptr;
   QLabel* m_accessHint = nullptr;
-  QPushButton* m_cancel = nullptr;
-  QPushButton* m_help = nullptr;
   bool m_transferring = false;
 };
 

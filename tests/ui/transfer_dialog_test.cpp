@@ -86,7 +86,7 @@ class TransferDialogTest : public DeviceDialogFixture {
 
   Seen seenIn(CTransfer& dialog) {
     return {labelOf(dialog, kCtlTransferStatus), labelOf(dialog, kCtlTransferFailure),
-            dialog.findChild<QLabel*>(ui::kTransferAccessHint)->text(), progressBar().value(),
+            labelOf(dialog, kCtlTransferAccessHint), progressBar().value(),
             showsIcon(dialog, kIconError)};
   }
 
