@@ -1,6 +1,8 @@
 // Opening, navigating and closing one run of the window program.
 #include "session/session.h"
 
+#include <utility>
+
 #include "model/string_ids.h"
 #include "model/string_table.h"
 #include "storage/file_locations.h"
@@ -19,13 +21,17 @@ constexpr std::string_view kExternalImageExtension = "pcr";
 
 Session::Session(platform::UserFolders& folders, std::string lockFolder, Prompter& prompter,
                  const StringTable& strings)
+    : Session(folders, std::move(lockFolder), prompter, strings, systemSettingsStore(folders)) {}
+
+Session::Session(platform::UserFolders& folders, std::string lockFolder, Prompter& prompter,
+                 const StringTable& strings, std::unique_ptr<SettingsStore> store)
     : m_prompter(prompter),
       m_strings(strings),
       m_preview(strings),
       m_set(m_preview, strings),
       m_copy(locateWorkingCopy(folders), prompter, strings),
       m_files(m_copy, prompter, strings),
-      m_store(systemSettingsStore(folders)),
+      m_store(std::move(store)),
       m_settingsFile(systemSettingsFile(folders)),
       m_guard(std::move(lockFolder), m_copy.path()) {}
 

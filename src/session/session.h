@@ -34,6 +34,10 @@ class Session {
   // the strings must outlive the session.
   Session(platform::UserFolders& folders, std::string lockFolder, Prompter& prompter,
           const StringTable& strings);
+  // The settings kept in store instead of the system's own, as a test keeps
+  // them under a registry key of its own so the user's settings stay untouched.
+  Session(platform::UserFolders& folders, std::string lockFolder, Prompter& prompter,
+          const StringTable& strings, std::unique_ptr<SettingsStore> store);
 
   ImprintSet& set() { return m_set; }
   const ImprintSet& set() const { return m_set; }

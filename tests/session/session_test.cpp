@@ -4,13 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/string_ids.h"
 #include "model/string_table.h"
 #include "storage/file_locations.h"
+#ifdef _WIN32
+#include "storage/settings_registry.h"
+#else
+#include "storage/system_settings.h"
+#endif
 #include "support/fixed_folders.h"
 #include "support/imprint_files.h"
 #include "support/recording_prompter.h"
@@ -29,13 +39,54 @@ const std::string kDamagedImprint1 =
     "KALVOR Marquetto K36:\r\n[1A]#3#156\r\n[1B]\r\n[2A]\r\n[2B]\r\n"
     "[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
 
+// A settings value as the store holds it.
+struct Saved {
+  std::string_view name;
+  std::string value;
+};
+
+// The guard lives in the test's own "run" folder. On Windows that is no
+// mutex name, so two copies meet at the lock file beside the working copy,
+// which each test has of its own.
 class SessionTest : public ::testing::Test {
  protected:
-  SessionTest() { fs::create_directories(home.file("run")); }
-
-  std::unique_ptr<Session> makeSession() {
-    return std::make_unique<Session>(folders, home.file("run"), prompter, strings);
+  SessionTest() {
+    fs::create_directories(home.file("run"));
+    forgetSettings();
   }
+  ~SessionTest() override {
+    session.reset();
+    forgetSettings();
+  }
+
+  std::unique_ptr<Session> makeSession() { return makeSession(prompter); }
+  std::unique_ptr<Session> makeSession(test::RecordingPrompter& sessionPrompter) {
+    return std::make_unique<Session>(folders, home.file("run"), sessionPrompter, strings,
+                                     settingsStore());
+  }
+
+#ifdef _WIN32
+  // The registry under a key of the test's own, so the user's settings and
+  // those of tests running at the same time stay untouched.
+  std::unique_ptr<SettingsStore> settingsStore() {
+    return std::make_unique<RegistrySettings>(settingsKey);
+  }
+  void forgetSettings() {
+    const std::wstring key(settingsKey.begin(), settingsKey.end());
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
+  }
+
+  const std::string settingsKey =
+      "SOFTWARE\\KALVOR\\K36 Vodex easy tests\\session " + std::to_string(::GetCurrentProcessId());
+#else
+  // The settings file below the test's own configuration folder.
+  std::unique_ptr<SettingsStore> settingsStore() {
+    return systemSettingsStore(folders);
+  }
+  void forgetSettings() {
+    fs::remove_all(home.file("config"));
+  }
+#endif
 
   void placeWorkingCopy(const std::string& content) {
     fs::create_directories(fs::path(copyPath).parent_path());
@@ -71,17 +122,39 @@ class SessionTest : public ::testing::Test {
     return texts;
   }
 
-  // Opening writes the port mode alone; closing writes the window's values.
-  bool settingsSaved() const {
-    return fs::exists(settingsPath) && readFile(settingsPath).find("Line=") != std::string::npos;
+  std::string savedSetting(std::string_view name) {
+    std::string value;
+    session->settingsStore().readSetting(name, value);
+    return value;
   }
 
-  bool guardFree() { return platform::SingleInstanceLock(home.file("run")).acquire(); }
+  void expectSaved(const std::vector<Saved>& values) {
+    for (const Saved& saved : values)
+      EXPECT_EQ(savedSetting(saved.name), saved.value) << saved.name;
+  }
+
+  // Opening writes the port mode alone; closing writes the window's values.
+  bool settingsSaved() {
+    std::string value;
+    return session->settingsStore().readSetting(kSettingLine, value) == 1;
+  }
+
+  // Whether a copy of the program started now is turned away: a second
+  // session tries to open, and closes again when it gets in.
+  bool secondCopyTurnedAway() {
+    test::RecordingPrompter secondPrompter;
+    const std::unique_ptr<Session> second = makeSession(secondPrompter);
+    if (second->open()) {
+      EXPECT_TRUE(second->close());
+      return false;
+    }
+    return !secondPrompter.messages.empty() &&
+           secondPrompter.messages[0].text == strings.text(kStrAlreadyRunning);
+  }
 
   test::TempDir home;
   test::FixedFolders folders{home.file("data"), home.file("config")};
   std::string copyPath = locateWorkingCopy(folders);
-  std::string settingsPath = settingsFilePath(folders);
   StringTable strings = StringTable::german();
   test::RecordingPrompter prompter;
   std::unique_ptr<Session> session = makeSession();
@@ -100,11 +173,11 @@ TEST_F(SessionTest, FirstOpenCreatesTheEmptySetAndTurnsASecondCopyAway) {
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].text, strings.text(kStrAlreadyRunning));
   EXPECT_EQ(prompter.messages[0].kind, MessageKind::Information);
-  EXPECT_FALSE(guardFree());
+  EXPECT_TRUE(secondCopyTurnedAway()) << "the first still holds the guard";
 
   EXPECT_TRUE(session->close());
   EXPECT_FALSE(session->isOpen());
-  EXPECT_TRUE(guardFree());
+  EXPECT_FALSE(secondCopyTurnedAway());
 }
 
 TEST_F(SessionTest, DamagedCurrentImprintIsEmptiedOnlyInAWritableCopy) {
@@ -130,8 +203,8 @@ TEST_F(SessionTest, DamagedCurrentImprintIsEmptiedOnlyInAWritableCopy) {
     EXPECT_FALSE(prompter.messages.empty());
     EXPECT_TRUE(session->close());
     EXPECT_EQ(settingsSaved(), c.opens) << "a failed opening saves no settings";
-    EXPECT_TRUE(guardFree());
-    fs::remove_all(home.file("config"));
+    EXPECT_FALSE(secondCopyTurnedAway());
+    forgetSettings();
     prompter.messages.clear();
   }
 }
@@ -145,10 +218,12 @@ TEST_F(SessionTest, NavigationStoresTheChangedImprintAndClosingSavesTheSettings)
 
   choosePalette();
   EXPECT_TRUE(session->close());
-  const std::string settings = readFile(settingsPath);
-  for (const char* line : {"Line=2\n", "Text=ABC\n", "Clock format=h1+h2+m1+m2\n",
-                           "Date format=d1+d2\n", "Number format=n6+n7+n8\n", "Number=NNN\n"})
-    EXPECT_NE(settings.find(line), std::string::npos) << line << " in\n" << settings;
+  expectSaved({{kSettingLine, "2"},
+               {kSettingText, "ABC"},
+               {kSettingClockFormat, "h1+h2+m1+m2"},
+               {kSettingDateFormat, "d1+d2"},
+               {kSettingNumberFormat, "n6+n7+n8"},
+               {kSettingNumber, "NNN"}});
 }
 
 TEST_F(SessionTest, FailedStoreKeepsTheChangedImprintCurrent) {
@@ -177,16 +252,18 @@ TEST_F(SessionTest, CloseIsRefusedOnceWhenTheImprintCannotBeStored) {
   EXPECT_FALSE(session->isOpen());
   EXPECT_TRUE(prompter.messages.empty()) << "the second close does not store";
   EXPECT_EQ(readFile(copyPath), kEmptySet);
-  EXPECT_NE(readFile(settingsPath).find("Text=ABC\n"), std::string::npos);
-  EXPECT_TRUE(guardFree());
+  expectSaved({{kSettingText, "ABC"}});
+  EXPECT_FALSE(secondCopyTurnedAway());
 }
 
 TEST_F(SessionTest, OpenReplacesTheSetAndARefusedFileChangesNothing) {
   placeWorkingCopy(kEmptySet);
-  fs::create_directories(home.file("config/KALVOR/K36 Vodex easy"));
-  writeFile(settingsPath,
-            "FTDI USB=0\nLine=1\nNumber=NNN\nNumber format=n6+n7+n8\nText=\n"
-            "ExportPath=/elsewhere/old.pce\n");
+  session->settingsStore().writeSettings({{kSettingFtdiUsb, "0"},
+                                          {kSettingLine, "1"},
+                                          {kSettingNumber, "NNN"},
+                                          {kSettingNumberFormat, "n6+n7+n8"},
+                                          {kSettingText, ""},
+                                          {kSettingExportPath, "/elsewhere/old.pce"}});
   ASSERT_TRUE(session->open());
   EXPECT_EQ(session->exportPath(), "/elsewhere/old.pce");
   place("\"AB\"", Line::A, 2);
@@ -213,11 +290,14 @@ TEST_F(SessionTest, OpenReplacesTheSetAndARefusedFileChangesNothing) {
 
 TEST_F(SessionTest, PaletteComesFromTheSettingsAndGoesBackToThem) {
   placeWorkingCopy(kEmptySet);
-  fs::create_directories(home.file("config/KALVOR/K36 Vodex easy"));
-  writeFile(settingsPath,
-            "FTDI USB=0\nLine=1\nNumber=NN\nNumber format=n1+n8\nText=abc\n"
-            "ExportPath=\nClock format=" +
-                std::string(timePresets()[1].expression) + "\nDate format=y3+y4\n");
+  session->settingsStore().writeSettings({{kSettingFtdiUsb, "0"},
+                                          {kSettingLine, "1"},
+                                          {kSettingNumber, "NN"},
+                                          {kSettingNumberFormat, "n1+n8"},
+                                          {kSettingText, "abc"},
+                                          {kSettingExportPath, ""},
+                                          {kSettingClockFormat, timePresets()[1].expression},
+                                          {kSettingDateFormat, "y3+y4"}});
   const Palette before = session->palette();
   EXPECT_EQ(before.timeFormat.expression, timePresets()[0].expression);
   EXPECT_EQ(before.numbering.numberingExpression(), "n3+n4+n5+n6+n7+n8");
@@ -237,11 +317,11 @@ TEST_F(SessionTest, PaletteComesFromTheSettingsAndGoesBackToThem) {
 
   session->palette().timeFormat = {std::string(timePresets()[0].expression), kOwnFormatControl};
   EXPECT_TRUE(session->close());
-  const std::string settings = readFile(settingsPath);
-  for (const std::string& line : std::vector<std::string>{
-           "Number=NN\n", "Number format=n1+n8\n", "Text=ABC\n", "Date format=y3+y4\n",
-           "Clock format=" + std::string(timePresets()[0].expression) + "\n"})
-    EXPECT_NE(settings.find(line), std::string::npos) << line << " in\n" << settings;
+  expectSaved({{kSettingNumber, "NN"},
+               {kSettingNumberFormat, "n1+n8"},
+               {kSettingText, "ABC"},
+               {kSettingDateFormat, "y3+y4"},
+               {kSettingClockFormat, std::string(timePresets()[0].expression)}});
 }
 
 TEST_F(SessionTest, HistoriesLastAcrossNavigationUntilOpenOrAReset) {
