@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,15 +12,11 @@
 #include "model/string_ids.h"
 #include "model/string_table.h"
 #include "storage/file_locations.h"
-#ifdef _WIN32
-#include "storage/settings_registry.h"
-#else
-#include "storage/system_settings.h"
-#endif
 #include "support/fixed_folders.h"
 #include "support/imprint_files.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
+#include "support/test_settings.h"
 
 namespace k36 {
 namespace {
@@ -50,43 +42,13 @@ struct Saved {
 // which each test has of its own.
 class SessionTest : public ::testing::Test {
  protected:
-  SessionTest() {
-    fs::create_directories(home.file("run"));
-    forgetSettings();
-  }
-  ~SessionTest() override {
-    session.reset();
-    forgetSettings();
-  }
+  SessionTest() { fs::create_directories(home.file("run")); }
 
   std::unique_ptr<Session> makeSession() { return makeSession(prompter); }
   std::unique_ptr<Session> makeSession(test::RecordingPrompter& sessionPrompter) {
     return std::make_unique<Session>(folders, home.file("run"), sessionPrompter, strings,
-                                     settingsStore());
+                                     settings.store());
   }
-
-#ifdef _WIN32
-  // The registry under a key of the test's own, so the user's settings and
-  // those of tests running at the same time stay untouched.
-  std::unique_ptr<SettingsStore> settingsStore() {
-    return std::make_unique<RegistrySettings>(settingsKey);
-  }
-  void forgetSettings() {
-    const std::wstring key(settingsKey.begin(), settingsKey.end());
-    ::RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
-  }
-
-  const std::string settingsKey =
-      "SOFTWARE\\KALVOR\\K36 Vodex easy tests\\session " + std::to_string(::GetCurrentProcessId());
-#else
-  // The settings file below the test's own configuration folder.
-  std::unique_ptr<SettingsStore> settingsStore() {
-    return systemSettingsStore(folders);
-  }
-  void forgetSettings() {
-    fs::remove_all(home.file("config"));
-  }
-#endif
 
   void placeWorkingCopy(const std::string& content) {
     fs::create_directories(fs::path(copyPath).parent_path());
@@ -154,6 +116,7 @@ class SessionTest : public ::testing::Test {
 
   test::TempDir home;
   test::FixedFolders folders{home.file("data"), home.file("config")};
+  test::TestSettings settings{folders};
   std::string copyPath = locateWorkingCopy(folders);
   StringTable strings = StringTable::german();
   test::RecordingPrompter prompter;
@@ -204,7 +167,7 @@ TEST_F(SessionTest, DamagedCurrentImprintIsEmptiedOnlyInAWritableCopy) {
     EXPECT_TRUE(session->close());
     EXPECT_EQ(settingsSaved(), c.opens) << "a failed opening saves no settings";
     EXPECT_FALSE(secondCopyTurnedAway());
-    forgetSettings();
+    settings.forget();
     prompter.messages.clear();
   }
 }

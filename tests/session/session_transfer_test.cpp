@@ -14,6 +14,7 @@
 #include "support/imprint_files.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
+#include "support/test_settings.h"
 
 namespace k36 {
 namespace {
@@ -59,10 +60,11 @@ class SessionTransferTest : public ::testing::Test {
 
   test::TempDir home;
   test::FixedFolders folders{home.file("data"), home.file("config")};
+  test::TestSettings settings{folders};
   std::string copyPath = locateWorkingCopy(folders);
   StringTable strings = StringTable::german();
   test::RecordingPrompter prompter;
-  Session session{folders, home.file("run"), prompter, strings};
+  Session session{folders, home.file("run"), prompter, strings, settings.store()};
 };
 
 TEST_F(SessionTransferTest, WritableCopyStoresTheChangedImprintAndSendsTheFile) {
