@@ -44,13 +44,7 @@ class SessionTransferTest : public ::testing::Test {
                                           {Line::A, 1}, moves));
   }
 
-  // A rewrite is refused for a file without write bits, even for root.
-  void makeWorkingCopyReadOnly() {
-    std::error_code error;
-    fs::permissions(copyPath,
-                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, error);
-    ASSERT_FALSE(error) << error.message();
-  }
+  void makeWorkingCopyReadOnly() { ASSERT_TRUE(test::makeReadOnly(copyPath)); }
 
   std::vector<std::string> messageTexts() const {
     std::vector<std::string> texts;

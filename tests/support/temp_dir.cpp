@@ -47,4 +47,12 @@ void writeFile(const std::string& path, std::string_view content) {
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
 }
 
+bool makeReadOnly(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                  error);
+  return !error;
+}
+
 }  // namespace k36::test

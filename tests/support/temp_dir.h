@@ -22,5 +22,8 @@ class TempDir {
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, std::string_view content);
+// Takes every write bit away: a rewrite is refused then, even for root; on
+// Windows the file gets the read-only flag. False when that failed.
+bool makeReadOnly(const std::string& path);
 
 }  // namespace k36::test
