@@ -1,7 +1,7 @@
 // Context-menu entries, their commands and the double-click on the palette.
 #include "composer/context_menu.h"
 
-#include "model/string_ids.h"
+#include "shared/string_ids.h"
 
 namespace k36 {
 namespace {

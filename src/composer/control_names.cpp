@@ -2,7 +2,7 @@
 #include "composer/control_names.h"
 
 #include "composer/palette_element.h"
-#include "model/string_ids.h"
+#include "shared/string_ids.h"
 
 namespace k36 {
 namespace {

@@ -2,7 +2,7 @@
 #include "composer/drag_controller.h"
 
 #include "composer/text_box_rule.h"
-#include "model/string_ids.h"
+#include "shared/string_ids.h"
 
 namespace k36 {
 

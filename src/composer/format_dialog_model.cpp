@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "model/string_ids.h"
+#include "shared/string_ids.h"
 
 namespace k36 {
 namespace {

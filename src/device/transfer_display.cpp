@@ -2,7 +2,7 @@
 #include "device/transfer_display.h"
 
 #include "model/element_kind.h"
-#include "model/string_ids.h"
+#include "shared/string_ids.h"
 
 namespace k36 {
 namespace {

@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "language/caption_ids.h"
 #include "language/language_choice.h"
 #include "language/mounted_resource.h"
 #include "model/string_table.h"
+#include "shared/caption_ids.h"
 
 namespace k36 {
 

@@ -2,8 +2,8 @@
 #include "model/imprint_set.h"
 
 #include "model/line_record.h"
-#include "model/string_ids.h"
 #include "model/string_table.h"
+#include "shared/string_ids.h"
 
 namespace k36 {
 

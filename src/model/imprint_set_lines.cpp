@@ -3,8 +3,8 @@
 
 #include "model/imprint_set.h"
 #include "model/preview.h"
-#include "model/string_ids.h"
 #include "model/string_table.h"
+#include "shared/string_ids.h"
 
 namespace k36 {
 namespace {

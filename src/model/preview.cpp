@@ -1,7 +1,7 @@
 // Rendering of line expressions into preview templates, with the block count.
 #include "model/preview.h"
 
-#include "model/string_ids.h"
+#include "shared/string_ids.h"
 
 namespace k36 {
 

@@ -1,7 +1,7 @@
 // The German string table the core falls back on, and placeholder filling.
 #include "model/string_table.h"
 
-#include "model/string_ids.h"
+#include "shared/string_ids.h"
 
 namespace k36 {
 

@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "model/string_ids.h"
 #include "model/string_table.h"
+#include "shared/string_ids.h"
 #include "storage/file_locations.h"
 #include "storage/left_temporaries.h"
 #include "storage/section_lines.h"

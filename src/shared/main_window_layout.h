@@ -7,10 +7,10 @@
 #include <iterator>
 
 #include "model/element_kind.h"
-#include "model/string_ids.h"
 #include "shared/control_ids.h"
 #include "shared/layout.h"
 #include "shared/resource_ids.h"
+#include "shared/string_ids.h"
 
 namespace k36 {
 

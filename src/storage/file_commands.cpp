@@ -5,12 +5,12 @@
 #include "model/element_kind.h"
 #include "model/imprint_set.h"
 #include "model/preview.h"
-#include "model/string_ids.h"
 #include "model/string_table.h"
 #include "platform/file_access.h"
 #include "platform/file_identity.h"
 #include "shared/no_throw.h"
 #include "shared/prompter.h"
+#include "shared/string_ids.h"
 #include "storage/section_lines.h"
 #include "storage/working_copy.h"
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "model/imprint_set.h"
-#include "model/string_ids.h"
 #include "model/string_table.h"
 #include "platform/file_access.h"
 #include "shared/no_throw.h"
+#include "shared/string_ids.h"
 
 namespace k36 {
 namespace {

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "language/caption_ids.h"
-#include "model/string_ids.h"
+#include "shared/caption_ids.h"
 #include "shared/control_ids.h"
 #include "shared/dialog_layouts.h"
 #include "shared/resource_ids.h"
+#include "shared/string_ids.h"
 #include "ui/failure_display.h"
 #include "ui/help.h"
 #include "ui/layout_widgets.h"

@@ -9,8 +9,8 @@
 
 #include "composer/hit_test.h"
 #include "composer/text_box_rule.h"
-#include "language/caption_ids.h"
 #include "language/language_module.h"
+#include "shared/caption_ids.h"
 #include "shared/main_window_layout.h"
 #include "ui/dialog_units.h"
 #include "ui/focus_outline.h"

@@ -6,9 +6,9 @@
 
 #include "composer/control_names.h"
 #include "composer/palette_sources.h"
-#include "language/caption_ids.h"
 #include "language/language_module.h"
-#include "model/string_ids.h"
+#include "shared/caption_ids.h"
+#include "shared/string_ids.h"
 #include "ui/composer_grid.h"
 #include "ui/focus_mark.h"
 #include "ui/qt_bytes.h"

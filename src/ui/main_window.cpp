@@ -5,7 +5,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-#include "language/caption_ids.h"
+#include "shared/caption_ids.h"
 #include "ui/composer_grid.h"
 #include "ui/qt_bytes.h"
 #include "ui/qt_prompter.h"

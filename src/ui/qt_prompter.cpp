@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "language/caption_ids.h"
+#include "shared/caption_ids.h"
 #include "shared/resource_ids.h"
 #include "ui/file_filter.h"
 #include "ui/qt_bytes.h"

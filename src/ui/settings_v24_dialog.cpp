@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "language/caption_ids.h"
+#include "shared/caption_ids.h"
 #include "shared/dialog_layouts.h"
 #include "shared/resource_ids.h"
 #include "ui/dialog_units.h"

@@ -8,13 +8,13 @@
 #include <QPushButton>
 
 #include "device/transfer_display.h"
-#include "language/caption_ids.h"
-#include "model/string_ids.h"
 #include "model/string_table.h"
+#include "shared/caption_ids.h"
 #include "shared/control_ids.h"
 #include "shared/dialog_layouts.h"
 #include "shared/prompter.h"
 #include "shared/resource_ids.h"
+#include "shared/string_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/failure_display.h"
 #include "ui/help.h"

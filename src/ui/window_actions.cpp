@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "language/caption_ids.h"
-#include "model/string_ids.h"
+#include "shared/caption_ids.h"
 #include "shared/resource_ids.h"
+#include "shared/string_ids.h"
 #include "ui/composer_grid.h"
 #include "ui/help.h"
 #include "ui/main_window.h"

@@ -1,7 +1,7 @@
 // The main window's frame: menu, keys, help and the way out.
 #include "winui/main_frame.h"
 
-#include "language/caption_ids.h"
+#include "shared/caption_ids.h"
 #include "shared/control_ids.h"
 #include "shared/resource_ids.h"
 #include "winui/dialog_template.h"

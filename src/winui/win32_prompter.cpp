@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "language/caption_ids.h"
 #include "platform/win32_text.h"
+#include "shared/caption_ids.h"
 
 namespace k36::winui {
 namespace {

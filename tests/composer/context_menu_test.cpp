@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "composer/composer_fixture.h"
-#include "model/string_ids.h"
 #include "shared/control_ids.h"
+#include "shared/string_ids.h"
 
 namespace k36 {
 namespace {

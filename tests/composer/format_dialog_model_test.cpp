@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "model/string_ids.h"
 #include "model/string_table.h"
+#include "shared/string_ids.h"
 
 namespace k36 {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/string_ids.h"
+#include "shared/string_ids.h"
 
 namespace k36 {
 namespace {

@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "language/caption_ids.h"
 #include "language/svg_pictures.h"
 #include "model/element_kind.h"
-#include "model/string_ids.h"
 #include "model/string_table.h"
+#include "shared/caption_ids.h"
 #include "shared/resource_ids.h"
+#include "shared/string_ids.h"
 #include "support/temp_dir.h"
 
 namespace k36 {
@@ -86,7 +86,7 @@ std::string sourceFile(const char* relative) {
 
 // Read from the header itself, so a number added there is checked at once.
 std::vector<std::pair<std::string, int>> stringIdsOfTheCore() {
-  const std::string header = sourceFile("src/model/string_ids.h");
+  const std::string header = sourceFile("src/shared/string_ids.h");
   const std::regex constant(R"(inline constexpr int (kStr\w+) = (\d+);)");
   std::vector<std::pair<std::string, int>> ids;
   for (std::sregex_iterator it(header.begin(), header.end(), constant), end; it != end; ++it)
@@ -107,7 +107,7 @@ std::map<std::string, int> numbersOfTheWindow(const std::string& headers) {
 }
 
 std::vector<std::pair<std::string, CaptionId>> captionIdsOfTheWindow() {
-  const std::string header = sourceFile("src/language/caption_ids.h");
+  const std::string header = sourceFile("src/shared/caption_ids.h");
   const std::map<std::string, int> numbers =
       numbersOfTheWindow(sourceFile("src/shared/control_ids.h") + header);
   const std::regex caption(R"(inline constexpr CaptionId (k\w+)\{(\w+), (\w+)\};)");

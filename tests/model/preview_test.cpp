@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/element_kind.h"
-#include "model/string_ids.h"
+#include "shared/string_ids.h"
 #include "support/random_expressions.h"
 
 namespace k36 {

@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
-#include "model/string_ids.h"
 #include "model/string_table.h"
 #include "platform/other_process.h"
 #include "session/session.h"
+#include "shared/string_ids.h"
 #include "storage/file_locations.h"
 #include "support/fixed_folders.h"
 #include "support/imprint_files.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "model/string_ids.h"
 #include "model/string_table.h"
+#include "shared/string_ids.h"
 #include "storage/file_locations.h"
 #include "support/fixed_folders.h"
 #include "support/imprint_files.h"

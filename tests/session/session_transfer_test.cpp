@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "model/string_ids.h"
 #include "model/string_table.h"
 #include "session/session.h"
+#include "shared/string_ids.h"
 #include "storage/file_locations.h"
 #include "support/fixed_folders.h"
 #include "support/imprint_files.h"

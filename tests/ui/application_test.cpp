@@ -11,9 +11,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "language/caption_ids.h"
 #include "language/language_choice.h"
-#include "model/string_ids.h"
+#include "shared/caption_ids.h"
+#include "shared/string_ids.h"
 #include "window_fixture.h"
 
 namespace k36::test {

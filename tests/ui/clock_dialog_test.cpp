@@ -10,8 +10,8 @@
 
 #include "dialog_fixture.h"
 #include "model/cp1252.h"
-#include "model/string_ids.h"
 #include "qt_test_registry.h"
+#include "shared/string_ids.h"
 
 namespace k36::ui {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "dialog_fixture.h"
-#include "model/string_ids.h"
 #include "qt_test_registry.h"
+#include "shared/string_ids.h"
 
 namespace k36::ui {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "language/language_choice.h"
 #include "language/language_module.h"
-#include "model/string_ids.h"
+#include "shared/string_ids.h"
 #include "ui/clock_dialog.h"
 #include "ui/date_dialog.h"
 #include "ui/numbering_dialog.h"

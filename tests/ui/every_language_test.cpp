@@ -17,7 +17,7 @@
 
 #include "device_dialog_fixture.h"
 #include "language/language_choice.h"
-#include "model/string_ids.h"
+#include "shared/string_ids.h"
 #include "ui/about_dialog.h"
 #include "ui/text_dialog.h"
 #include "ui/text_fit.h"

@@ -9,7 +9,7 @@
 #include <cerrno>
 
 #include "device_dialog_fixture.h"
-#include "model/string_ids.h"
+#include "shared/string_ids.h"
 #include "support/imprint_files.h"
 
 namespace k36::test {

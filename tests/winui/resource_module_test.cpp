@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "language/caption_ids.h"
 #include "language/text_table_file.h"
 #include "model/cp1252.h"
 #include "platform/win32_text.h"
+#include "shared/caption_ids.h"
 #include "shared/resource_ids.h"
 #include "support/temp_dir.h"
 #include "winui/module_paths.h"

@@ -2,7 +2,7 @@
 // and the OK button in the module's language. Needs a display.
 #include <gtest/gtest.h>
 
-#include "language/caption_ids.h"
+#include "shared/caption_ids.h"
 #include "winui/module_paths.h"
 #include "winui/win32_prompter.h"
 
