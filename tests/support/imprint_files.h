@@ -23,4 +23,22 @@ inline const std::string kExampleSetTwoImprints =
     "KALVOR Marquetto K36:\r\n" + kExampleLineA + "\r\n" + kExampleLineB +
     "\r\n[2A]\r\n[2B]#3#162#\"EINGANG\"\r\n[3A]\r\n[3B]\r\n[4A]\r\n[4B]\r\n";
 
+// The example set with imprint 28 damaged (a kind number no element has).
+inline std::string damagedExampleSet() {
+  std::string set = kExampleSetTwoImprints;
+  set.replace(set.find("[3A]"), 4, "[3A]#3#999#X");
+  return set;
+}
+
+// The example set with 19 one-letter texts in line A of imprint 29: more
+// descriptors than the stamp's image holds for one imprint.
+inline std::string crowdedExampleSet() {
+  std::string texts;
+  for (int p = 1; p <= 19; ++p)
+    texts += "#" + std::to_string(p) + "#162#\"" + static_cast<char>('A' + p - 1) + "\"";
+  std::string set = kExampleSetTwoImprints;
+  set.replace(set.find("[4A]"), 4, "[4A]" + texts);
+  return set;
+}
+
 }  // namespace k36::test

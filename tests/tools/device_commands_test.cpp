@@ -136,13 +136,8 @@ TEST_F(DeviceCommandsTest, SendFailsWithExitOne) {
 // A file the stamp cannot take is refused before the port is touched, with
 // one line of the tool's own and the same words as k36 image.
 TEST_F(DeviceCommandsTest, SendRefusesAFileTheStampCannotTakeWithOneLine) {
-  std::string damaged = test::kExampleSetTwoImprints;
-  damaged.replace(damaged.find("[3A]"), 4, "[3A]#3#999#X");
-  std::string crowded = test::kExampleSetTwoImprints;
-  std::string texts;
-  for (int p = 1; p <= 19; ++p)
-    texts += "#" + std::to_string(p) + "#162#\"" + static_cast<char>('A' + p - 1) + "\"";
-  crowded.replace(crowded.find("[4A]"), 4, "[4A]" + texts);
+  const std::string damaged = test::damagedExampleSet();
+  const std::string crowded = test::crowdedExampleSet();
   struct Case {
     const char* name;
     std::string content;

@@ -33,13 +33,8 @@ TEST(ImageCommand, WritesTheHexImageTheTelegramCarries) {
 }
 
 TEST(ImageCommand, RefusesWhatCannotBeEncodedWithOneLine) {
-  std::string damaged = test::kExampleSetTwoImprints;
-  damaged.replace(damaged.find("[3A]"), 4, "[3A]#3#999#X");
-  std::string crowded = test::kExampleSetTwoImprints;
-  std::string texts;
-  for (int p = 1; p <= 19; ++p)
-    texts += "#" + std::to_string(p) + "#162#\"" + static_cast<char>('A' + p - 1) + "\"";
-  crowded.replace(crowded.find("[4A]"), 4, "[4A]" + texts);
+  const std::string damaged = test::damagedExampleSet();
+  const std::string crowded = test::crowdedExampleSet();
   struct Case {
     const char* name;
     std::string content;  // empty: no file
