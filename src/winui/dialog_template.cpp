@@ -8,7 +8,6 @@ namespace {
 
 constexpr WORD kTemplateVersion = 1;
 constexpr WORD kExtendedSignature = 0xFFFF;
-constexpr WORD kFontPoints = 8;
 constexpr WORD kFontWeight = FW_NORMAL;
 // The face DS_SHELLFONT maps to the system's dialog font.
 constexpr const wchar_t* kShellFont = L"MS Shell Dlg";
@@ -53,7 +52,7 @@ void writeFrame(TemplateWriter& writer, const DialogFrame& frame, std::size_t it
   writer.word(0);  // no menu
   writer.word(0);  // the system's dialog class
   writer.text(frame.title);
-  writer.word(kFontPoints);
+  writer.word(frame.pointSize);
   writer.word(kFontWeight);
   writer.byte(FALSE);  // not italic
   writer.byte(DEFAULT_CHARSET);
@@ -64,7 +63,7 @@ void writeItem(TemplateWriter& writer, const DialogItem& item) {
   writer.alignToDword();
   writer.dword(0);  // help context
   writer.dword(item.exStyle);
-  writer.dword(item.style | WS_CHILD | WS_VISIBLE);
+  writer.dword(item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE));
   writer.rect(item.rect);
   writer.dword(static_cast<DWORD>(item.id));
   writer.text(item.className);

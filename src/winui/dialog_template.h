@@ -21,17 +21,19 @@ struct DialogRect {
 struct DialogItem {
   std::wstring className;  // "BUTTON", "STATIC", or a class registered beforehand
   std::wstring caption;
-  DWORD style;  // WS_CHILD | WS_VISIBLE are added
+  DWORD style;  // WS_CHILD is added, and WS_VISIBLE unless hidden
   int id;
   DialogRect rect;
   DWORD exStyle = 0;
+  bool hidden = false;
 };
 
 struct DialogFrame {
   std::wstring title;
-  DWORD style;  // DS_SHELLFONT is added: the system's dialog font, 8 points
+  DWORD style;  // DS_SHELLFONT is added: the system's dialog font
   DialogRect rect;
   DWORD exStyle = 0;
+  WORD pointSize = 8;  // of that font, which sets the dialog units
 };
 
 // An extended template (DLGTEMPLATEEX) with its items, each on a 4-byte

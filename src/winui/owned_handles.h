@@ -57,6 +57,7 @@ struct DestroyCursorCall {
 using OwnedWindow = Owned<HWND, DestroyWindowCall>;
 using OwnedFont = Owned<HFONT, DeleteObjectCall>;
 using OwnedBitmap = Owned<HBITMAP, DeleteObjectCall>;
+using OwnedBrush = Owned<HBRUSH, DeleteObjectCall>;
 using OwnedMenu = Owned<HMENU, DestroyMenuCall>;
 using OwnedModule = Owned<HMODULE, FreeLibraryCall>;
 using OwnedIcon = Owned<HICON, DestroyIconCall>;
