@@ -57,17 +57,21 @@ TEST_P(LayoutDialogTest, MakesEveryControlOfTheTable) {
     EXPECT_NEAR(placed.top, expected.top, 1);
     EXPECT_NEAR(placed.right, expected.right, 1);
     // A combo box's height is its closed box's, whatever the template says.
-    if (control.kind != ControlKind::Combo) EXPECT_NEAR(placed.bottom, expected.bottom, 1);
+    if (control.kind != ControlKind::Combo) {
+      EXPECT_NEAR(placed.bottom, expected.bottom, 1);
+    }
     const bool hidden = (control.hints & kHintHidden) != 0;
-    EXPECT_EQ(::IsWindowVisible(child) == FALSE, hidden);
+    const auto style = static_cast<DWORD>(::GetWindowLongPtrW(child, GWL_STYLE));
+    EXPECT_EQ((style & WS_VISIBLE) == 0, hidden);
 
     wchar_t text[256] = {};
     ::GetWindowTextW(child, text, 256);
     const bool picture =
         control.kind == ControlKind::Icon || control.kind == ControlKind::IconButton;
     if (!picture && control.caption != 0 && control.kind != ControlKind::Edit &&
-        control.kind != ControlKind::Combo)
+        control.kind != ControlKind::Combo) {
       EXPECT_STREQ(text, module.caption(layout.dialog, control.caption).c_str());
+    }
     if (picture && control.caption != 0) {
       const UINT ask = control.kind == ControlKind::Icon ? STM_GETICON : BM_GETIMAGE;
       const WPARAM kind = control.kind == ControlKind::Icon ? 0 : IMAGE_ICON;
