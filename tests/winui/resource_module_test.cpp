@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 
 #include "language/text_table_file.h"
 #include "model/cp1252.h"
@@ -77,6 +79,29 @@ TEST(ResourceModuleTest, PassesOverAFileThatIsNoModule) {
       ResourceModule::loadPreferred({folder}, moduleOrder("", {}));
   ASSERT_TRUE(module);
   EXPECT_STREQ(module->language().name, "English");
+}
+
+// Started without --language, the program speaks the user's display
+// language. Under wine that follows LANG: scripts/windows-test runs this case
+// once per locale, with K36_DISPLAY_LANGUAGE the name wine must report
+// ("fr-FR") and K36_DISPLAY_MODULE the module that must load ("fr"). Without
+// them the display language is whatever the machine has, and nothing is known.
+TEST(ResourceModuleTest, ChoosesTheModuleOfTheDisplayLanguage) {
+  const char* display = std::getenv("K36_DISPLAY_LANGUAGE");
+  const char* expected = std::getenv("K36_DISPLAY_MODULE");
+  if (display == nullptr || expected == nullptr)
+    GTEST_SKIP() << "K36_DISPLAY_LANGUAGE and K36_DISPLAY_MODULE are not set";
+  const std::vector<std::string> languages = userUiLanguages();
+  ASSERT_FALSE(languages.empty());
+  EXPECT_EQ(languages.front(), display);
+  const std::optional<ResourceModule> module =
+      ResourceModule::loadPreferred({test::moduleFolder()}, moduleOrder("", languages));
+  ASSERT_TRUE(module);
+  EXPECT_STREQ(module->language().code, expected);
+  const std::map<std::string, std::wstring> cancel{
+      {"de", L"&Abbrechen"}, {"en", L"&Cancel"}, {"fr", L"&Annuler"}, {"es", L"&Cancelar"}};
+  EXPECT_EQ(module->caption(kCapTransferCancel.dialog, kCapTransferCancel.control),
+            cancel.at(expected));
 }
 
 TEST(ResourceModuleTest, HoldsEveryTextAndCaptionOfItsTables) {
