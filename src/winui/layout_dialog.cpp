@@ -9,7 +9,10 @@ namespace k36::winui {
 namespace {
 
 constexpr COLORREF kPreviewBackground = RGB(235, 253, 255);
-constexpr COLORREF kRedText = RGB(255, 0, 0);
+// The main window warns in pure red; the device dialogs' failure lines are a
+// lighter red.
+constexpr COLORREF kWarningRed = RGB(255, 0, 0);
+constexpr COLORREF kFailureRed = RGB(255, 50, 50);
 // A preview line's character cell in pixels at 96 DPI: large, heavy letters.
 constexpr int kPreviewCellPixels = 26;
 // An icon button keeps this many pixels (at 96 DPI) around its picture.
@@ -203,7 +206,7 @@ HBRUSH LayoutLook::staticColours(HWND control, HDC dc) const {
     return m_previewBrush.get();
   }
   if (found->hints & kHintRedText) {
-    ::SetTextColor(dc, kRedText);
+    ::SetTextColor(dc, m_layout.name == WindowName::Main ? kWarningRed : kFailureRed);
     ::SetBkMode(dc, TRANSPARENT);
     return ::GetSysColorBrush(COLOR_BTNFACE);
   }

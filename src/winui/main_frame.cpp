@@ -18,7 +18,7 @@ constexpr WORD kCmdWindowHelp = kCmdHelp + 1000;
 }  // namespace
 
 MainFrame::MainFrame(const ResourceModule& module, Session& session)
-    : m_module(module), m_session(session) {}
+    : m_module(module), m_session(session), m_device(module, session) {}
 
 OwnedMenu MainFrame::buildMenu() const {
   const auto caption = [this](CaptionId id) { return m_module.caption(id.dialog, id.control); };
@@ -27,21 +27,20 @@ OwnedMenu MainFrame::buildMenu() const {
                   caption(id).c_str());
   };
   OwnedMenu bar(::CreateMenu());
-  // The commands the composer and the stamp serve are shown, off, until
-  // the window holds them.
+  // The commands the composer serves are shown, off, until the window holds them.
   HMENU imprints = ::CreatePopupMenu();
   entry(imprints, kCapMenuUndo, false);
   entry(imprints, kCapMenuRedo, false);
   ::AppendMenuW(imprints, MF_SEPARATOR, 0, nullptr);
   entry(imprints, kCapMenuOpen, true);
   entry(imprints, kCapMenuSaveAs, true);
-  entry(imprints, kCapMenuTransfer, false);
+  entry(imprints, kCapMenuTransfer, true);
   entry(imprints, kCapMenuExit, true);
   HMENU settings = ::CreatePopupMenu();
-  entry(settings, kCapMenuPortSettings, false);
+  entry(settings, kCapMenuPortSettings, true);
   HMENU help = ::CreatePopupMenu();
   entry(help, kCapMenuHelpContents, true);
-  entry(help, kCapMenuInfo, false);
+  entry(help, kCapMenuInfo, true);
   for (const auto& [menu, title] :
        {std::pair{imprints, kCapMenuImprints}, std::pair{settings, kCapMenuSettings},
         std::pair{help, kCapMenuHelp}})
@@ -113,6 +112,15 @@ void MainFrame::onCommand(int command) {
       break;
     case kCmdSaveAs:
       m_session.saveImprintFileAs();
+      break;
+    case kCmdTransfer:
+      m_device.transfer(window());
+      break;
+    case kCmdPortSettings:
+      m_device.choosePort(window());
+      break;
+    case kCmdInfo:
+      m_device.showInfo(window());
       break;
     case kCmdHelp:
       openHelp(window(), m_module, kHelpStart);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "session/session.h"
+#include "winui/device_commands.h"
 #include "winui/owned_handles.h"
 #include "winui/resource_module.h"
 
@@ -33,6 +34,7 @@ class MainFrame {
 
   const ResourceModule& m_module;
   Session& m_session;
+  DeviceCommands m_device;
   OwnedWindow m_window;
   OwnedMenu m_menu;
   OwnedIcon m_bigIcon;
