@@ -1,0 +1,125 @@
+// Plays the user in the modal dialogs a test opens on its own thread: each
+// action waits for a visible dialog with its title, reads and presses what it
+// likes, and a dialog it leaves open is cancelled, so a failing test ends.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "winui/module_paths.h"
+#include "winui/resource_module.h"
+
+namespace k36::test {
+
+class DialogDriver {
+ public:
+  using Action = std::function<void(HWND dialog)>;
+
+  DialogDriver() {
+    t_driver = this;
+    m_timer = ::SetTimer(nullptr, 0, kPollMs, poll);
+  }
+  ~DialogDriver() {
+    ::KillTimer(nullptr, m_timer);
+    t_driver = nullptr;
+    EXPECT_TRUE(m_actions.empty()) << "a dialog never showed";
+  }
+  DialogDriver(const DialogDriver&) = delete;
+  DialogDriver& operator=(const DialogDriver&) = delete;
+
+  // The next dialog titled title gets action.
+  void when(std::wstring title, Action action) {
+    m_actions.emplace_back(std::move(title), std::move(action));
+  }
+  int actionsRun() const { return m_run; }
+
+ private:
+  static constexpr UINT kPollMs = 50;
+
+  static void CALLBACK poll(HWND, UINT, UINT_PTR, DWORD) {
+    DialogDriver* driver = t_driver;
+    if (driver == nullptr || driver->m_actions.empty()) return;
+    HWND dialog = ::FindWindowW(L"#32770", driver->m_actions.front().first.c_str());
+    if (dialog == nullptr || !::IsWindowVisible(dialog)) return;
+    const Action action = std::move(driver->m_actions.front().second);
+    driver->m_actions.pop_front();
+    ++driver->m_run;
+    action(dialog);
+    if (::IsWindow(dialog) && ::IsWindowVisible(dialog))
+      ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  }
+
+  static inline thread_local DialogDriver* t_driver = nullptr;
+  UINT_PTR m_timer = 0;
+  std::deque<std::pair<std::wstring, Action>> m_actions;
+  int m_run = 0;
+};
+
+inline std::wstring itemText(HWND dialog, int control) {
+  wchar_t text[512] = {};
+  ::GetDlgItemTextW(dialog, control, text, 512);
+  return text;
+}
+
+inline bool itemVisible(HWND dialog, int control) {
+  return (::GetWindowLongW(::GetDlgItem(dialog, control), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+// Presses a button as a click does.
+inline void press(HWND dialog, int button) {
+  ::SendMessageW(::GetDlgItem(dialog, button), BM_CLICK, 0, 0);
+}
+
+inline const winui::ResourceModule& germanModule() {
+  static const std::optional<winui::ResourceModule> module =
+      winui::ResourceModule::load(moduleFolder() + L"\\Deutsch.dll", kModuleLanguages[0]);
+  return *module;
+}
+
+// The colour pixels of an icon, top row first; empty for no icon.
+inline std::vector<BYTE> iconPixels(HICON icon) {
+  ICONINFO info{};
+  if (icon == nullptr || !::GetIconInfo(icon, &info)) return {};
+  BITMAP bitmap{};
+  ::GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = bitmap.bmWidth;
+  format.bmiHeader.biHeight = -bitmap.bmHeight;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  std::vector<BYTE> pixels(static_cast<std::size_t>(bitmap.bmWidth) * bitmap.bmHeight * 4);
+  HDC screen = ::GetDC(nullptr);
+  ::GetDIBits(screen, info.hbmColor, 0, static_cast<UINT>(bitmap.bmHeight), pixels.data(), &format,
+              DIB_RGB_COLORS);
+  ::ReleaseDC(nullptr, screen);
+  ::DeleteObject(info.hbmColor);
+  ::DeleteObject(info.hbmMask);
+  return pixels;
+}
+
+// Whether the icon control shows the module's picture, drawn at the size shown.
+inline bool showsPicture(HWND dialog, int control, const winui::ResourceModule& module,
+                         int picture) {
+  const auto shown =
+      reinterpret_cast<HICON>(::SendDlgItemMessageW(dialog, control, STM_GETICON, 0, 0));
+  ICONINFO info{};
+  if (shown == nullptr || !::GetIconInfo(shown, &info)) return false;
+  BITMAP bitmap{};
+  ::GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+  ::DeleteObject(info.hbmColor);
+  ::DeleteObject(info.hbmMask);
+  const winui::OwnedIcon expected = module.icon(picture, bitmap.bmWidth);
+  return iconPixels(shown) == iconPixels(expected.get());
+}
+
+}  // namespace k36::test
