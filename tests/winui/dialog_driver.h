@@ -19,6 +19,31 @@
 
 namespace k36::test {
 
+// A visible dialog of this thread with the title (any title for nullptr).
+// Other test programs run beside this one on the same display: their
+// dialogs, of the same titles, are none of this test's business.
+inline HWND shownDialog(const wchar_t* title) {
+  struct Search {
+    const wchar_t* title;
+    HWND found;
+  } search{title, nullptr};
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND window, LPARAM lParam) -> BOOL {
+        auto& wanted = *reinterpret_cast<Search*>(lParam);
+        wchar_t name[16] = {};
+        wchar_t text[256] = {};
+        ::GetClassNameW(window, name, 16);
+        ::GetWindowTextW(window, text, 256);
+        if (::IsWindowVisible(window) && std::wstring(name) == L"#32770" &&
+            (wanted.title == nullptr || wanted.title == std::wstring(text)))
+          wanted.found = window;
+        return wanted.found == nullptr;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 class DialogDriver {
  public:
   using Action = std::function<void(HWND dialog)>;
@@ -47,8 +72,8 @@ class DialogDriver {
   static void CALLBACK poll(HWND, UINT, UINT_PTR, DWORD) {
     DialogDriver* driver = t_driver;
     if (driver == nullptr || driver->m_actions.empty()) return;
-    HWND dialog = ::FindWindowW(L"#32770", driver->m_actions.front().first.c_str());
-    if (dialog == nullptr || !::IsWindowVisible(dialog)) return;
+    HWND dialog = shownDialog(driver->m_actions.front().first.c_str());
+    if (dialog == nullptr) return;
     const Action action = std::move(driver->m_actions.front().second);
     driver->m_actions.pop_front();
     ++driver->m_run;

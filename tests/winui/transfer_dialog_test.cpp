@@ -43,7 +43,7 @@ TEST_F(TransferDialogTest, CancellingThePortDialogEndsTheRunAtOnce) {
   user.when(kPortTitle, [](HWND dialog) { press(dialog, kCtlCancel); });
   EXPECT_EQ(run(), IDCANCEL);
   EXPECT_EQ(user.actionsRun(), 1);
-  EXPECT_EQ(::FindWindowW(L"#32770", kTransferTitle.c_str()), nullptr);
+  EXPECT_EQ(shownDialog(kTransferTitle.c_str()), nullptr);
 }
 
 // The stored port is gone, and so is the one confirmed in the port dialog:

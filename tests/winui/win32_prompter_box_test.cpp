@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/caption_ids.h"
+#include "winui/dialog_driver.h"
 #include "winui/module_paths.h"
 #include "winui/win32_prompter.h"
 
@@ -30,8 +31,8 @@ BOOL CALLBACK findStatic(HWND child, LPARAM text) {
 
 // Reads the box the thread shows, then presses its OK button.
 void CALLBACK readAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
-  HWND box = ::FindWindowW(L"#32770", nullptr);
-  if (box == nullptr || !::IsWindowVisible(box)) return;
+  HWND box = test::shownDialog(nullptr);
+  if (box == nullptr) return;
   ::KillTimer(nullptr, timer);
   wchar_t words[256] = {};
   ::GetWindowTextW(box, words, 256);
