@@ -73,7 +73,7 @@ void FormatDialog::choiceClicked(int control) {
 }
 
 void FormatDialog::ownFormatEdited(const QString& text) {
-  m_typed = TypedFormat(text);
+  m_typed = TypedFormat(text.toStdU16String());
   m_model.ownFormatEdited(m_typed.checkBytes());
   showStatus();
 }
@@ -82,7 +82,7 @@ void FormatDialog::ownFormatEdited(const QString& text) {
 // follows, without checking it a second time.
 void FormatDialog::showOwnFormatBox() {
   const QString text = fromCp1252(m_model.ownFormatText());
-  m_typed = TypedFormat(text);
+  m_typed = TypedFormat(text.toStdU16String());
   {
     const QSignalBlocker quiet(m_ownFormat);
     m_ownFormat->setText(text);
@@ -95,7 +95,8 @@ void FormatDialog::showStatus() {
   QPalette palette = m_status->palette();
   palette.setColor(QPalette::WindowText, m_model.wrong() ? kWrongColour : kOtherColour);
   m_status->setPalette(palette);
-  m_status->setText(m_typed.statusText(m_model.statusLine(), m_module.strings()));
+  m_status->setText(
+      QString::fromStdU16String(m_typed.statusText(m_model.statusLine(), m_module.strings())));
   // Shown at once, key by key, even while the user keeps typing.
   m_status->repaint();
 }

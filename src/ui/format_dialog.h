@@ -6,9 +6,9 @@
 #include <QString>
 
 #include "composer/format_dialog_model.h"
+#include "composer/typed_format.h"
 #include "language/language_module.h"
 #include "shared/layout.h"
-#include "ui/typed_format.h"
 
 class QButtonGroup;
 class QLabel;
