@@ -26,8 +26,7 @@ TypedFormat::TypedFormat(std::u16string_view text) : m_text(text) {
     const bool pair =
         isHighSurrogate(text[at]) && at + 1 < text.size() && isLowSurrogate(text[at + 1]);
     // Windows-1252 holds characters of the first plane only, and no surrogate.
-    const std::optional<unsigned char> byte =
-        pair ? std::nullopt : codePointToCp1252(text[at]);
+    const std::optional<unsigned char> byte = pair ? std::nullopt : codePointToCp1252(text[at]);
     m_bytes.push_back(byte ? static_cast<char>(*byte) : kUnwritableCharacter);
     at += pair ? 2 : 1;
   }

@@ -46,10 +46,11 @@ inline constexpr LayoutControl kDate[] = {
     {kCtlDateHelp, K::Button, 178, 206, 50, 14, kCtlDateHelp, 0, kHintNone},
 };
 
+// The caption has room for its longest translation, "Nombre de chiffres".
 inline constexpr LayoutControl kNumbering[] = {
-    {kCtlNumberingLengthCaption, K::Label, 14, 22, 40, 10, kCtlNumberingLengthCaption, 0,
+    {kCtlNumberingLengthCaption, K::Label, 14, 22, 72, 10, kCtlNumberingLengthCaption, 0,
      kHintNone},
-    {kCtlNumberingLengths, K::Combo, 60, 20, 40, 14, 0, 0, kHintNone},
+    {kCtlNumberingLengths, K::Combo, 88, 20, 40, 14, 0, 0, kHintNone},
     {kCtlOk, K::Button, 14, 72, 50, 14, kCtlOk, 0, kHintDefault},
     {kCtlCancel, K::Button, 75, 72, 50, 14, kCtlCancel, 0, kHintNone},
 };

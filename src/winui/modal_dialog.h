@@ -26,16 +26,23 @@ INT_PTR CALLBACK dispatchTo(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 // box, centred, over the owner, which it disables until it ends.
 inline constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
 
-// Shows the layout's window with the module's title over owner until it
-// ends; what EndDialog was given, or -1 when the system refused.
+// Shows the dialog of the template over owner until it ends; what EndDialog
+// was given, or -1 when the system refused.
+template <class Handler>
+INT_PTR runModal(Handler& handler, const std::vector<DWORD>& dialogTemplate, HWND owner) {
+  return ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr),
+                                   reinterpret_cast<const DLGTEMPLATE*>(dialogTemplate.data()),
+                                   owner, dispatchTo<Handler>, reinterpret_cast<LPARAM>(&handler));
+}
+
+// The layout's window with the module's title.
 template <class Handler>
 INT_PTR runModal(Handler& handler, const WindowLayout& layout, const ResourceModule& module,
                  HWND owner) {
-  const std::vector<DWORD> bytes =
-      layoutTemplate(layout, module, module.caption(layout.dialog, kTitleCaption), kModalStyle);
-  return ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr),
-                                   reinterpret_cast<const DLGTEMPLATE*>(bytes.data()), owner,
-                                   dispatchTo<Handler>, reinterpret_cast<LPARAM>(&handler));
+  return runModal(
+      handler,
+      layoutTemplate(layout, module, module.caption(layout.dialog, kTitleCaption), kModalStyle),
+      owner);
 }
 
 // The answer a dialog procedure gives to WM_CTLCOLORSTATIC: the look's

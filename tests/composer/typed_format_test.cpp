@@ -20,11 +20,10 @@ TEST(TypedFormatTest, GivesTheCheckOneByteForEachCharacter) {
   const Case cases[] = {
       {"ASCII", u"h1+h2", "h1+h2"},
       {"euro sign", u"\"\u20AC\"", "\"\x80\""},
-      {"no Windows-1252 form", u"h\u21921", "h\x1A" "1"},
+      {"no Windows-1252 form", u"h\u2192+", "h\x1A+"},
       {"beyond 16 bits", u"\U0001F600h", "\x1Ah"},
-      {"lone surrogates", u"h" + std::u16string(1, u'\xD83D') + u"1" +
-                              std::u16string(1, u'\xDE00'),
-       "h\x1A" "1\x1A"},
+      {"lone surrogates", u"h" + std::u16string(1, u'\xD83D') + u"+" + std::u16string(1, u'\xDE00'),
+       "h\x1A+\x1A"},
   };
   for (const Case& c : cases) EXPECT_EQ(TypedFormat(c.typed).checkBytes(), c.bytes) << c.name;
 }

@@ -1,6 +1,8 @@
 // Plays the user in the modal dialogs a test opens on its own thread: each
 // action waits for a visible dialog with its title, reads and presses what it
-// likes, and a dialog it leaves open is cancelled, so a failing test ends.
+// likes, and ends it. A dialog the action leaves open (after a key it posts,
+// say) has a few seconds to close; then the test fails and the dialog is
+// cancelled, so the test ends.
 #pragma once
 
 #include <windows.h>
@@ -9,8 +11,9 @@
 
 #include <deque>
 #include <functional>
-#include <optional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -69,23 +72,39 @@ class DialogDriver {
  private:
   static constexpr UINT kPollMs = 50;
 
+  static constexpr ULONGLONG kGiveUpMs = 5000;
+
   static void CALLBACK poll(HWND, UINT, UINT_PTR, DWORD) {
     DialogDriver* driver = t_driver;
-    if (driver == nullptr || driver->m_actions.empty()) return;
+    if (driver == nullptr) return;
+    driver->watchLeftDialog();
+    if (driver->m_actions.empty()) return;
     HWND dialog = shownDialog(driver->m_actions.front().first.c_str());
     if (dialog == nullptr) return;
     const Action action = std::move(driver->m_actions.front().second);
     driver->m_actions.pop_front();
     ++driver->m_run;
     action(dialog);
-    if (::IsWindow(dialog) && ::IsWindowVisible(dialog))
-      ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    driver->m_left = dialog;
+    driver->m_leftAt = ::GetTickCount64();
+  }
+
+  void watchLeftDialog() {
+    if (m_left == nullptr) return;
+    if (!::IsWindow(m_left) || !::IsWindowVisible(m_left)) {
+      m_left = nullptr;
+    } else if (::GetTickCount64() - m_leftAt >= kGiveUpMs) {
+      ADD_FAILURE() << "an action left its dialog open";
+      ::PostMessageW(std::exchange(m_left, nullptr), WM_COMMAND, IDCANCEL, 0);
+    }
   }
 
   static inline thread_local DialogDriver* t_driver = nullptr;
   UINT_PTR m_timer = 0;
   std::deque<std::pair<std::wstring, Action>> m_actions;
   int m_run = 0;
+  HWND m_left = nullptr;  // the dialog of the last action, until it closes
+  ULONGLONG m_leftAt = 0;
 };
 
 inline std::wstring itemText(HWND dialog, int control) {
@@ -98,15 +117,65 @@ inline bool itemVisible(HWND dialog, int control) {
   return (::GetWindowLongW(::GetDlgItem(dialog, control), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-// Presses a button as a click does.
+// Presses a button as a click does, a radio button among them.
 inline void press(HWND dialog, int button) {
   ::SendMessageW(::GetDlgItem(dialog, button), BM_CLICK, 0, 0);
 }
 
-inline const winui::ResourceModule& germanModule() {
-  static const std::optional<winui::ResourceModule> module =
-      winui::ResourceModule::load(moduleFolder() + L"\\Deutsch.dll", kModuleLanguages[0]);
-  return *module;
+inline bool isChecked(HWND dialog, int control) {
+  return ::IsDlgButtonChecked(dialog, control) == BST_CHECKED;
+}
+
+inline bool isEnabled(HWND dialog, int control) {
+  return ::IsWindowEnabled(::GetDlgItem(dialog, control)) != FALSE;
+}
+
+inline std::wstring windowTitle(HWND dialog) {
+  wchar_t text[256] = {};
+  ::GetWindowTextW(dialog, text, 256);
+  return text;
+}
+
+// Types each character into the control as the keyboard would.
+inline void typeText(HWND dialog, int control, std::wstring_view text) {
+  for (const wchar_t character : text)
+    ::SendDlgItemMessageW(dialog, control, WM_CHAR, character, 1);
+}
+
+// A key pressed and let go on the control.
+inline void pressKey(HWND dialog, int control, UINT key) {
+  ::SendDlgItemMessageW(dialog, control, WM_KEYDOWN, key, 1);
+  ::SendDlgItemMessageW(dialog, control, WM_KEYUP, key, 0xC0000001);
+}
+
+// Keys pressed on the keyboard while the control has the focus, with the
+// dialog in front: they take the system's own way (F1 turns into a help
+// request) and arrive through the dialog's message loop, after the action.
+inline void keyboardKeys(HWND dialog, int control, std::initializer_list<WORD> keys) {
+  ::SetForegroundWindow(dialog);
+  ::SetFocus(::GetDlgItem(dialog, control));
+  ASSERT_EQ(::GetForegroundWindow(), dialog);
+  std::vector<INPUT> inputs;
+  for (const WORD key : keys) {
+    for (const DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = key;
+      input.ki.dwFlags = flags;
+      inputs.push_back(input);
+    }
+  }
+  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// The text colour the dialog gives a static control.
+inline COLORREF textColour(HWND dialog, int control) {
+  HDC dc = ::GetDC(dialog);
+  ::SendMessageW(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, control)));
+  const COLORREF colour = ::GetTextColor(dc);
+  ::ReleaseDC(dialog, dc);
+  return colour;
 }
 
 // The colour pixels of an icon, top row first; empty for no icon.

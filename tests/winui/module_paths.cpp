@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,6 +34,20 @@ std::wstring moduleFolder() {
 
 std::wstring resourceFolder() {
   return besideProgram(K36_RESOURCE_DIR);
+}
+
+std::optional<winui::ResourceModule> loadModule(const ModuleLanguage& language) {
+  return winui::ResourceModule::load(moduleFolder() + L"\\" + winui::moduleFileName(language),
+                                     language);
+}
+
+const winui::ResourceModule& germanModule() {
+  static const std::optional<winui::ResourceModule> module = loadModule(kModuleLanguages[0]);
+  if (!module) {
+    std::fprintf(stderr, "the German module cannot be loaded from %ls\n", moduleFolder().c_str());
+    std::abort();
+  }
+  return *module;
 }
 
 std::string fileBytes(const std::wstring& path) {
