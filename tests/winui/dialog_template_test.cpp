@@ -84,22 +84,25 @@ TEST(DialogTemplateTest, LaysOutEveryControlWithinAPixelOfItsDialogUnits) {
   }
 }
 
-TEST(DialogTemplateTest, GivesTheDialogTheSystemsDialogFont) {
-  const DialogFrame frame{L"", WS_POPUP, {0, 0, 100, 50}};
-  const std::vector<DWORD> layout = buildDialogTemplate(frame, {});
-  OwnedWindow dialog(::CreateDialogIndirectParamW(
-      ::GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(layout.data()), nullptr,
-      quietProcedure, 0));
-  ASSERT_TRUE(dialog);
-  auto* font = reinterpret_cast<HFONT>(::SendMessageW(dialog.get(), WM_GETFONT, 0, 0));
-  ASSERT_NE(font, nullptr);
-  LOGFONTW face{};
-  ::GetObjectW(font, sizeof face, &face);
-  // 8 points at the screen's resolution.
-  HDC screen = ::GetDC(nullptr);
-  const int pixels = ::MulDiv(8, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ::ReleaseDC(nullptr, screen);
-  EXPECT_EQ(std::abs(face.lfHeight), pixels);
+TEST(DialogTemplateTest, GivesTheDialogTheSystemsDialogFontInItsSize) {
+  for (const WORD points : {WORD{8}, WORD{9}}) {
+    SCOPED_TRACE(points);
+    const DialogFrame frame{L"", WS_POPUP, {0, 0, 100, 50}, 0, points};
+    const std::vector<DWORD> layout = buildDialogTemplate(frame, {});
+    OwnedWindow dialog(::CreateDialogIndirectParamW(
+        ::GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(layout.data()), nullptr,
+        quietProcedure, 0));
+    ASSERT_TRUE(dialog);
+    auto* font = reinterpret_cast<HFONT>(::SendMessageW(dialog.get(), WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    LOGFONTW face{};
+    ::GetObjectW(font, sizeof face, &face);
+    // The points at the screen's resolution.
+    HDC screen = ::GetDC(nullptr);
+    const int pixels = ::MulDiv(points, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ::ReleaseDC(nullptr, screen);
+    EXPECT_EQ(std::abs(face.lfHeight), pixels);
+  }
 }
 
 }  // namespace
