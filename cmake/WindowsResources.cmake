@@ -41,3 +41,19 @@ function(k36_version_resource target description)
     DEPENDS ${rc} ${arg_ICON} VERBATIM)
   target_sources(${target} PRIVATE ${res})
 endfunction()
+
+# The window program's manifest (common controls 6, per-monitor DPI
+# awareness) for `target`, compiled by the resource compiler beside its code.
+function(k36_windows_manifest target)
+  set(manifest ${PROJECT_SOURCE_DIR}/src/winui/k36-vodex-easy.manifest)
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}-manifest.rc)
+  set(res ${CMAKE_CURRENT_BINARY_DIR}/${target}-manifest.res.o)
+  file(CONFIGURE OUTPUT ${rc} CONTENT
+"#include <winuser.h>
+CREATEPROCESS_MANIFEST_RESOURCE_ID RT_MANIFEST \"${manifest}\"
+")
+  add_custom_command(OUTPUT ${res}
+    COMMAND ${CMAKE_RC_COMPILER} ${rc} -O coff -o ${res}
+    DEPENDS ${rc} ${manifest} VERBATIM)
+  target_sources(${target} PRIVATE ${res})
+endfunction()

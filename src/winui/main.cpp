@@ -14,6 +14,7 @@
 #include "winui/resource_module.h"
 #include "winui/splash.h"
 #include "winui/start_arguments.h"
+#include "winui/start_measurement.h"
 #include "winui/win32_prompter.h"
 
 namespace k36::winui {
@@ -35,7 +36,8 @@ std::wstring programFolder() {
   return path.substr(0, path.find_last_of(L'\\'));
 }
 
-int runWindow(const ResourceModule& module, const StartArguments& start) {
+int runWindow(const ResourceModule& module, const StartArguments& start,
+              const StartMeasurement* measurement) {
   Win32Prompter prompter(module);
   platform::SystemUserFolders folders;
   Session session(folders, platform::runtimeFolder(), prompter, module.strings());
@@ -43,6 +45,7 @@ int runWindow(const ResourceModule& module, const StartArguments& start) {
   MainFrame frame(module, session);
   if (!frame.create()) return 1;
   prompter.setOwner(frame.window());
+  if (measurement != nullptr) measurement->watch(frame.window());
   if (!start.file.empty()) {
     // Its messages, if any, belong over the window.
     ::ShowWindow(frame.window(), SW_SHOWNORMAL);
@@ -69,8 +72,10 @@ int run() {
     ::MessageBoxW(nullptr, platform::widenUtf8(kNoModuleText).c_str(), nullptr, MB_OK);
     return 1;
   }
-  showSplash(*module);
-  return runWindow(*module, *start);
+  const std::optional<StartMeasurement> measurement = StartMeasurement::fromEnvironment();
+  const StartMeasurement* measured = measurement ? &*measurement : nullptr;
+  showSplash(*module, measured);
+  return runWindow(*module, *start, measured);
 }
 
 }  // namespace
