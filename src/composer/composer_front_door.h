@@ -54,6 +54,9 @@ class ComposerFrontDoor {
   // A click anywhere in the window, or the window no longer the active one:
   // an element the keyboard carries goes back as with Escape.
   ComposerUpdate interrupt();
+  // The window lost the pointer it held to another window, or is no longer
+  // the active one: an element in flight ends its way as at a system key.
+  ComposerUpdate focusLost();
   // The window is about to close: any element in flight goes back first, so
   // it is stored where it was.
   ComposerUpdate windowClosing();

@@ -104,11 +104,17 @@ ComposerUpdate ComposerFrontDoor::interrupt() {
   return finish(update);
 }
 
-ComposerUpdate ComposerFrontDoor::windowClosing() {
+// A drag whose pointer went elsewhere ends as a release outside both lines,
+// unless the pointer was last over the trash; a keyboard carry goes back.
+ComposerUpdate ComposerFrontDoor::focusLost() {
   ComposerUpdate update;
   endCarry(update);
   if (m_pointerDrag) endDrag(m_drag.cancel(m_pointer.inTrashZone), update);
   return finish(update);
+}
+
+ComposerUpdate ComposerFrontDoor::windowClosing() {
+  return focusLost();
 }
 
 // Until the carry ends the model holds the hover preview, which a button's

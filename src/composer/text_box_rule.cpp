@@ -42,6 +42,12 @@ std::string keepTextBoxContents(std::string_view previous, std::string_view prop
   return std::string(fitsTextBox(proposed) ? proposed : previous);
 }
 
+TextBoxChange changeTextBox(std::string_view previous, const std::optional<std::string>& typed) {
+  const std::string proposed = typed ? upperCaseCp1252(*typed) : std::string();
+  if (!typed || !fitsTextBox(proposed)) return {std::string(previous), true, true};
+  return {proposed, proposed != *typed, false};
+}
+
 std::string textBoxContentsFrom(std::string_view text) {
   return keepTextBoxContents(std::string_view(), upperCaseCp1252(text.substr(0, kTextBoxCapacity)));
 }

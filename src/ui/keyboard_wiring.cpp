@@ -62,12 +62,14 @@ bool CMyK36VodexDlg::keyPressed(const QObject* watched, const QKeyEvent& event) 
 }
 
 // Whatever reaches the window past the keyboard while an element is carried
-// (a click, the close box, another window taking over) first ends the carry.
+// (a click, the close box) first ends the carry; another window taking over
+// ends a drag of the pointer too.
 void CMyK36VodexDlg::interruptKeyCarry(QEvent::Type type) {
   if (type == QEvent::Close)
     mirror(m_composer.windowClosing());
-  else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
-           type == QEvent::WindowDeactivate)
+  else if (type == QEvent::WindowDeactivate)
+    mirror(m_composer.focusLost());
+  else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
     mirror(m_composer.interrupt());
 }
 

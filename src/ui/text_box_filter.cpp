@@ -25,13 +25,9 @@ void TextBoxFilter::putText(const std::string& text) {
 
 void TextBoxFilter::changed(const QString& text) {
   if (m_showing) return;
-  // A character Windows-1252 cannot write is no character the stamp prints.
-  const std::optional<std::string> typed = toCp1252(text);
-  const std::string proposed = typed ? upperCaseCp1252(*typed) : std::string();
-  std::string& contents = m_palette.text;
-  const bool refused = !typed || keepTextBoxContents(contents, proposed) != proposed;
-  if (!refused) contents = proposed;
-  if (refused || proposed != *typed) show(contents, refused);
+  const TextBoxChange change = changeTextBox(m_palette.text, toCp1252(text));
+  m_palette.text = change.contents;
+  if (change.showAgain) show(change.contents, change.caretAtEnd);
 }
 
 void TextBoxFilter::show(const std::string& text, bool caretAtEnd) {

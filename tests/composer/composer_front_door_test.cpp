@@ -156,6 +156,32 @@ TEST_F(ComposerFrontDoorTest, ClosingEndsAKeyboardCarry) {
   EXPECT_EQ(records(), "#2#162#\"AB\"|");
 }
 
+// Another window taking the pointer or the keyboard ends what is in flight as
+// a system key does: back where it came from, or into the trash it was over.
+TEST_F(ComposerFrontDoorTest, ALostFocusEndsWhatIsInFlight) {
+  load(Line::A, "#1#156#" + kTime);
+  const auto lost = [this] { return door.focusLost(); };
+  replay({
+      {"press on A1", down(slotPlace(Line::A, 1)),
+       "hold slots=A1=_ cursor=136 lines=20:\"\"/20:\"\""},
+      {"over B4", move(slotPlace(Line::B, 4)), "slots=B4=_ cursor=138"},
+      {"the pointer lost", lost, "let-go slots=A1=H,B4=. cursor=0 lines=15:\"hh:mm\"/20:\"\""},
+      {"the release that follows", up(slotPlace(Line::B, 4)), "-"},
+      {"nothing more in flight", lost, "-"},
+      {"Space on A1", key(press(KeyCode::Space), slotPlace(Line::A, 1)),
+       "used slots=A1=_ cursor=136 lines=20:\"\"/20:\"\" focus=A1"},
+      {"Right", key(press(KeyCode::Right), slotPlace(Line::A, 1)),
+       "used slots=A1=.,A2=_ cursor=138 focus=A2"},
+      {"the window inactive", lost, "slots=A1=H,A2=. cursor=0 lines=15:\"hh:mm\"/20:\"\" focus=A1"},
+      {"press on A1", down(slotPlace(Line::A, 1)),
+       "hold slots=A1=_ cursor=136 lines=20:\"\"/20:\"\""},
+      {"over the trash", move(trashPlace()), "trash=161"},
+      {"the pointer lost over the trash", lost,
+       "let-go slots=A1=. trash=160 cursor=0 lines=20:\"\"/20:\"\" undo=on redo=off"},
+      {"undo", undo(), "slots=A1=H lines=15:\"hh:mm\"/20:\"\" undo=off redo=on"},
+  });
+}
+
 TEST_F(ComposerFrontDoorTest, ATextGoesBackIntoTheTextBox) {
   load(Line::A, "#1#162#\"AB\"");
   replay({

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace k36 {
@@ -45,6 +46,29 @@ TEST(TextBoxRule, KeepsAChangeOnlyWhenTheBoxCanHoldIt) {
     EXPECT_EQ(keepTextBoxContents(c.previous, c.proposed), c.kept) << c.name;
     EXPECT_EQ(fitsTextBox(c.proposed), c.kept == c.proposed) << c.name;
   }
+}
+
+// A change shows again only what the box does not show as it is: letters it
+// upper-cased (the caret stays) or a refused change (the caret goes to the end).
+TEST(TextBoxRule, ChangeShowsAgainWhatItUpperCasedOrRefused) {
+  struct Case {
+    const char* name;
+    std::string previous;
+    std::optional<std::string> typed;
+    TextBoxChange change;
+  } cases[] = {
+      {"capital typed", "AB", "ABC", {"ABC", false, false}},
+      {"small letter typed", "AB", "ABc", {"ABC", true, false}},
+      {"accented small letter typed", "", "\xE9t\xE9", {"\xC9T\xC9", true, false}},
+      {"character not allowed", "AB", "AB#", {"AB", true, true}},
+      {"a character outside the code page", "AB", std::nullopt, {"AB", true, true}},
+      {"twenty-first character",
+       std::string(20, 'A'),
+       std::string(21, 'A'),
+       {std::string(20, 'A'), true, true}},
+      {"emptied", "AB", "", {"", false, false}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(changeTextBox(c.previous, c.typed), c.change) << c.name;
 }
 
 // A text put in from outside is cut to the box's width before its rule, as

@@ -124,6 +124,24 @@ TEST_F(DragWiringTest, AltDuringADragPutsTheElementBack) {
   EXPECT_TRUE(set().at({Line::B, 5}).empty());
 }
 
+// Another window taking over lets the pointer go: the element goes back as
+// at a system key.
+TEST_F(DragWiringTest, AnotherWindowTakingOverPutsADraggedElementBack) {
+  drag(kCtlTimeSource, slotControl(Line::A, 3));
+  press(centre(slotControl(Line::A, 3)));
+  moveTo(centre(slotControl(Line::B, 5)));
+  ASSERT_EQ(QWidget::mouseGrabber(), &grid());
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(&window(), &deactivate);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(set().at({Line::A, 3}).kind, ElementKind::Time);
+  EXPECT_TRUE(shows(slotControl(Line::A, 3), kTime));
+  EXPECT_TRUE(shows(slotControl(Line::B, 5), kEmpty));
+  release(centre(slotControl(Line::B, 5)));
+  EXPECT_TRUE(set().at({Line::B, 5}).empty());
+}
+
 TEST_F(DragWiringTest, PlacedSingleUseKindShowsInactive) {
   drag(kCtlDate1Source, slotControl(Line::B, 1));
   drag(kCtlDate1Source, slotControl(Line::B, 2));
