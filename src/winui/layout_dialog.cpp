@@ -163,8 +163,16 @@ int LayoutLook::pictureSide(int control) const {
 }
 
 void LayoutLook::showPictures() {
-  for (const LayoutControl& control : m_layout)
-    if (isPicture(control.kind) && control.caption != 0) showPicture(control.id, control.caption);
+  for (const LayoutControl& control : m_layout) {
+    const int shown = picture(control.id);
+    if (isPicture(control.kind) && (shown != 0 || control.caption != 0))
+      showPicture(control.id, shown != 0 ? shown : control.caption);
+  }
+}
+
+int LayoutLook::picture(int control) const {
+  const auto found = m_numbers.find(control);
+  return found == m_numbers.end() ? 0 : found->second;
 }
 
 void LayoutLook::showPicture(int control, int picture) {
@@ -178,6 +186,7 @@ void LayoutLook::showPicture(int control, int picture) {
     ::SendDlgItemMessageW(m_dialog, control, STM_SETICON, static_cast<WPARAM>(handle), 0);
   // The control shows the new one from now on: the old one may go.
   m_pictures[control] = std::move(icon);
+  m_numbers[control] = picture;
 }
 
 void LayoutLook::addTooltips() {

@@ -34,10 +34,13 @@ class LayoutLook {
   LayoutLook(const WindowLayout& layout, const ResourceModule& module);
 
   // Call from WM_INITDIALOG, and again after WM_DPICHANGED: fonts and
-  // pictures are made for the dialog's present DPI.
+  // pictures are made for the dialog's present DPI, each picture control
+  // showing what it showed before, or at first its layout's picture.
   void apply(HWND dialog);
   // Shows another picture on an icon or an icon button.
   void showPicture(int control, int picture);
+  // The number of the picture a control shows; 0 for none.
+  int picture(int control) const;
   // The answer to WM_CTLCOLORSTATIC: the brush for a red text or a preview
   // line (with the text colour set on dc), or nullptr for the system's own.
   HBRUSH staticColours(HWND control, HDC dc) const;
@@ -60,6 +63,7 @@ class LayoutLook {
   OwnedBrush m_previewBrush;
   OwnedWindow m_tooltips;
   std::map<int, OwnedIcon> m_pictures;  // by control
+  std::map<int, int> m_numbers;         // the pictures' numbers, by control
 };
 
 }  // namespace k36::winui

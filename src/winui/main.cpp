@@ -42,14 +42,14 @@ int runWindow(const ResourceModule& module, const StartArguments& start,
   platform::SystemUserFolders folders;
   Session session(folders, platform::runtimeFolder(), prompter, module.strings());
   if (!session.open()) return 0;
-  MainFrame frame(module, session);
+  MainFrame frame(module, session, prompter);
   if (!frame.create()) return 1;
   prompter.setOwner(frame.window());
   if (measurement != nullptr) measurement->watch(frame.window());
   if (!start.file.empty()) {
     // Its messages, if any, belong over the window.
     ::ShowWindow(frame.window(), SW_SHOWNORMAL);
-    session.openNamedFile(start.file);
+    frame.openNamedFile(start.file);
   }
   return frame.run();
 }

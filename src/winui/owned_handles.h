@@ -53,6 +53,9 @@ struct DestroyIconCall {
 struct DestroyCursorCall {
   void operator()(HCURSOR cursor) const { ::DestroyCursor(cursor); }
 };
+struct DestroyAcceleratorTableCall {
+  void operator()(HACCEL table) const { ::DestroyAcceleratorTable(table); }
+};
 
 using OwnedWindow = Owned<HWND, DestroyWindowCall>;
 using OwnedFont = Owned<HFONT, DeleteObjectCall>;
@@ -62,5 +65,6 @@ using OwnedMenu = Owned<HMENU, DestroyMenuCall>;
 using OwnedModule = Owned<HMODULE, FreeLibraryCall>;
 using OwnedIcon = Owned<HICON, DestroyIconCall>;
 using OwnedCursor = Owned<HCURSOR, DestroyCursorCall>;
+using OwnedAccelerators = Owned<HACCEL, DestroyAcceleratorTableCall>;
 
 }  // namespace k36::winui

@@ -117,5 +117,26 @@ TEST(LayoutLookTest, GivesPicturesTheirControlsSideAndColoursRedAndPreviewTexts)
   ::ReleaseDC(dialog.get(), dc);
 }
 
+// Made again for another DPI, every picture control keeps what it showed.
+TEST(LayoutLookTest, AppliedAgainShowsThePicturesShownBefore) {
+  const ResourceModule& module = germanModule();
+  LayoutLook look(kMainWindowLayout, module);
+  const std::vector<DWORD> bytes =
+      layoutTemplate(kMainWindowLayout, module, L"t", WS_POPUP | WS_CAPTION);
+  OwnedWindow dialog(::CreateDialogIndirectParamW(
+      ::GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(bytes.data()), nullptr,
+      lookProcedure, reinterpret_cast<LPARAM>(&look)));
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(look.picture(kCtlTrash), kIconTrashClosed);
+  EXPECT_EQ(look.picture(kCtlWarning), 0);
+  look.showPicture(kCtlTrash, kIconTrashOpen);
+  look.showPicture(kCtlNext, kIconNextEnabled);
+  look.apply(dialog.get());
+  EXPECT_EQ(look.picture(kCtlTrash), kIconTrashOpen);
+  EXPECT_EQ(look.picture(kCtlNext), kIconNextEnabled);
+  EXPECT_EQ(look.picture(kCtlFirstSlotA), static_cast<int>(ElementKind::Empty));
+  EXPECT_NE(::SendDlgItemMessageW(dialog.get(), kCtlTrash, STM_GETICON, 0, 0), 0);
+}
+
 }  // namespace
 }  // namespace k36::winui
