@@ -50,6 +50,10 @@ const winui::ResourceModule& germanModule() {
   return *module;
 }
 
+std::wstring gestureLinesFile() {
+  return besideProgram(K36_GESTURE_LINES);
+}
+
 std::string fileBytes(const std::wstring& path) {
   std::ifstream in(std::filesystem::path(path), std::ios::binary);
   std::stringstream content;

@@ -12,6 +12,8 @@ namespace k36::test {
 // Full Windows paths, without a trailing backslash.
 std::wstring moduleFolder();
 std::wstring resourceFolder();
+// The working copy the gestures both windows are driven through must leave.
+std::wstring gestureLinesFile();
 
 // A language's module as built beside the program.
 std::optional<winui::ResourceModule> loadModule(const ModuleLanguage& language);
