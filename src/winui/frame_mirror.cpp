@@ -2,6 +2,7 @@
 // shown on its control, then the requests carried out.
 #include "winui/help_files.h"
 #include "winui/main_frame.h"
+#include "winui/property_dialogs.h"
 
 namespace k36::winui {
 
@@ -18,9 +19,10 @@ void MainFrame::mirror(const ComposerUpdate& update) {
   if (update.emptyTextBox) m_textBox.setContents(std::string());
   if (update.focus)
     if (const HWND control = m_controls.keyControl(*update.focus)) ::SetFocus(control);
-  // The property dialogs come to open here; until then the request is
-  // answered at once, as by a dialog closed unchanged.
-  if (update.dialog) mirror(m_composer.dialogClosed());
+  if (update.dialog) {
+    runPropertyDialog(window(), m_module, *update.dialog, m_session.palette());
+    mirror(m_composer.dialogClosed());
+  }
   navigateBy(update.navigate);
   if (update.windowHelp) openHelp(window(), m_module, kHelpMainWindow);
 }

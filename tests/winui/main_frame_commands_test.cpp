@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "main_frame_fixture.h"
+#include "model/format_presets.h"
 #include "support/imprint_files.h"
+#include "winui/dialog_driver.h"
 
 namespace k36::test {
 namespace {
@@ -151,15 +153,47 @@ TEST_F(MainFrameCommandsTest, TextBoxKeepsUpperCaseAllowedCharactersOnly) {
   EXPECT_EQ(palette().text.size(), 20u);
 }
 
-// Until the property dialogs are there, the request is answered as by a
-// dialog closed unchanged: the text source's double-click still empties the box.
 TEST_F(MainFrameCommandsTest, DoubleClickOnTheTextSourceEmptiesTheTextBox) {
   focusOn(kCtlTextBox);
   type(L"muster");
+  DialogDriver user;
+  user.when(L"Erlaubte Zeichen Text", [](HWND dialog) { test::press(dialog, kCtlOk); });
   doubleClick(kCtlTextSource);
+  EXPECT_EQ(user.actionsRun(), 1);
   EXPECT_EQ(text(kCtlTextBox), L"");
   EXPECT_EQ(palette().text, "");
   EXPECT_TRUE(set().encodeLine(Line::A).empty());
+}
+
+// A property dialog shows the palette's format and hands its choice back to
+// it; the next element made from the source takes the new format. Each
+// dialog is one step of the history, and a double-click elsewhere opens none.
+TEST_F(MainFrameCommandsTest, PropertyDialogsChangeThePalette) {
+  DialogDriver user;
+  // A length takes effect when selected; Cancel does not take it back.
+  user.when(L"Eigenschaften Numeroteur", [](HWND dialog) {
+    test::pressKey(dialog, kCtlNumberingLengths, VK_UP);
+    test::pressKey(dialog, kCtlNumberingLengths, VK_UP);
+    test::press(dialog, kCtlCancel);
+  });
+  doubleClick(kCtlNumberingSource);
+  EXPECT_EQ(palette().numbering.numberingExpression(), "n5+n6+n7+n8");
+  EXPECT_EQ(palette().numbering.numberingTemplate(), "NNNN");
+  user.when(L"Eigenschaften Uhrzeit", [](HWND dialog) {
+    test::press(dialog, kCtlPreset2);
+    test::press(dialog, kCtlOk);
+  });
+  const MenuSeen seen = rightClick(kCtlTimeSource, [](const MenuSeen&) { return true; });
+  EXPECT_EQ(seen.text, L"Eigenschaften");
+  EXPECT_EQ(palette().timeFormat.presetControl, kCtlPreset2);
+  doubleClick(slotControl(Line::A, 5));
+  EXPECT_EQ(user.actionsRun(), 2);
+
+  drag(kCtlNumberingSource, slotControl(Line::B, 1));
+  drag(kCtlTimeSource, slotControl(Line::A, 1));
+  EXPECT_EQ(set().at({Line::B, 1}).expression, "n5+n6+n7+n8");
+  EXPECT_EQ(text(kCtlPreviewB), L"NNNN");
+  EXPECT_EQ(set().at({Line::A, 1}).expression, timePresets()[1].expression);
 }
 
 TEST_F(MainFrameCommandsTest, OpenShowsTheChosenSetAndForgetsEveryHistory) {
