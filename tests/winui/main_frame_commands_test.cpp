@@ -210,6 +210,34 @@ TEST_F(MainFrameCommandsTest, OpenShowsTheChosenSetAndForgetsEveryHistory) {
   EXPECT_FALSE(menuEnabled(kCmdUndo));
 }
 
+// Moved to a screen of another resolution, the window makes its fonts and
+// pictures again: every control shows what it showed, and the focus mark
+// stays around the focused control.
+TEST_F(MainFrameCommandsTest, AfterADpiChangeTheControlsShowWhatTheyShowed) {
+  drag(kCtlTimeSource, slotControl(Line::A, 3));
+  key(VK_DOWN);
+  key(VK_UP);
+  focusOn(slotControl(Line::A, 3));
+  const HFONT previewFont =
+      reinterpret_cast<HFONT>(::SendMessageW(item(kCtlPreviewA), WM_GETFONT, 0, 0));
+  RECT window{};
+  ::GetWindowRect(dialog(), &window);
+  const UINT dpi = ::GetDpiForWindow(dialog());
+  ::SendMessageW(dialog(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&window));
+  pump();
+  EXPECT_EQ(picture(slotControl(Line::A, 3)), kTime);
+  EXPECT_EQ(picture(slotControl(Line::A, 4)), kEmpty);
+  EXPECT_EQ(picture(kCtlPrevious), kIconPreviousDisabled);
+  EXPECT_EQ(picture(kCtlNext), kIconNextEnabled);
+  EXPECT_NE(::SendMessageW(item(slotControl(Line::A, 3)), STM_GETICON, 0, 0), 0);
+  const auto font = reinterpret_cast<HFONT>(::SendMessageW(item(kCtlPreviewA), WM_GETFONT, 0, 0));
+  EXPECT_NE(font, nullptr);
+  EXPECT_NE(font, previewFont);
+  EXPECT_EQ(text(kCtlPreviewA), L"  hh:mm");
+  const RECT mark = focusMark();
+  EXPECT_FALSE(::IsRectEmpty(&mark));
+}
+
 // The close box stores the changed imprint and writes the settings; the
 // session ends with the window.
 TEST_F(MainFrameCommandsTest, ClosingStoresTheImprintAndTheSettings) {
