@@ -79,9 +79,9 @@ inline constexpr LayoutControl kPort[] = {
     {kCtlPortParity, K::Label, 18, 78, 112, 9, kCtlPortParity, 0, kHintNone},
     {kCtlPortStopBits, K::Label, 18, 90, 112, 9, kCtlPortStopBits, 0, kHintNone},
     {kCtlPortFlowControl, K::Label, 18, 102, 112, 9, kCtlPortFlowControl, 0, kHintNone},
-    {kCtlOk, K::Button, 144, 8, 50, 14, kCtlOk, 0, kHintDefault},
-    {kCtlCancel, K::Button, 144, 26, 50, 14, kCtlCancel, 0, kHintNone},
-    {kCtlPortDefault, K::Button, 144, 52, 50, 14, kCtlPortDefault, 0, kHintNone},
+    {kCtlOk, K::Button, 144, 8, 60, 14, kCtlOk, 0, kHintDefault},
+    {kCtlCancel, K::Button, 144, 26, 60, 14, kCtlCancel, 0, kHintNone},
+    {kCtlPortDefault, K::Button, 144, 52, 60, 14, kCtlPortDefault, 0, kHintNone},
 };
 
 // The height without the access hint; the hint, shown only when the port
@@ -133,7 +133,7 @@ inline constexpr WindowLayout kNumberingDialogLayout = dialog_layouts::layout(
 inline constexpr WindowLayout kTextDialogLayout =
     dialog_layouts::layout(WindowName::Text, kDlgAllowedChars, 9, 195, 166, dialog_layouts::kText);
 inline constexpr WindowLayout kPortDialogLayout =
-    dialog_layouts::layout(WindowName::Port, kDlgPort, 8, 204, 126, dialog_layouts::kPort);
+    dialog_layouts::layout(WindowName::Port, kDlgPort, 8, 214, 126, dialog_layouts::kPort);
 inline constexpr WindowLayout kTransferDialogLayout = dialog_layouts::layout(
     WindowName::Transfer, kDlgTransfer, 8, 220, 84, dialog_layouts::kTransfer);
 inline constexpr WindowLayout kAboutBoxLayout =

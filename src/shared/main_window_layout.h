@@ -58,7 +58,7 @@ inline constexpr LayoutControl kBeforeSlots[] = {
 };
 
 inline constexpr LayoutControl kAfterSlots[] = {
-    {kCtlRemainingCaptionA, K::Label, 35, 130, 85, 8, kCtlRemainingCaptionA, 0, kHintNone},
+    {kCtlRemainingCaptionA, K::Label, 35, 130, 90, 8, kCtlRemainingCaptionA, 0, kHintNone},
     {kCtlRemainingCaptionB, K::Label, 35, 175, 90, 8, kCtlRemainingCaptionB, 0, kHintNone},
     {kCtlRemainingA, K::Label, 130, 130, 27, 8, 0, 0, kHintNone},
     {kCtlRemainingB, K::Label, 130, 175, 22, 8, 0, 0, kHintNone},

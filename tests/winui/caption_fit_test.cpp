@@ -6,12 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -51,28 +48,6 @@ constexpr int kButtonFrame = 3;
 constexpr int kRadioMark = 13;
 constexpr int kRadioGap = 6;
 constexpr int kGroupTitleIndent = 12;
-
-// Captions the layout does not give room yet at 96 DPI: the Qt window widens
-// its controls to their texts, the Win32 window takes the table as it stands.
-// Each is reported, not failed, until the table or the window mends it; at
-// 96 DPI each must still be found too short, so that the list shrinks as they
-// are mended. (At 144 DPI some of them fit, the text growing less than the
-// dialog units.)
-struct Known {
-  WindowName window;
-  int control;
-  std::string language;  // its code
-
-  bool operator<(const Known& other) const {
-    return std::tie(window, control, language) <
-           std::tie(other.window, other.control, other.language);
-  }
-};
-
-const std::set<Known> kKnownMisfits = {
-    {WindowName::Main, kCtlRemainingCaptionA, "es"},
-    {WindowName::Port, kCtlPortDefault, "es"},
-};
 
 INT_PTR CALLBACK lookProcedure(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
   if (message != WM_INITDIALOG) return FALSE;
@@ -188,21 +163,17 @@ std::optional<std::string> misfit(HWND control, const LayoutControl& item,
          std::to_string(::GetDpiForWindow(control)) + " DPI";
 }
 
-struct Misfit {
-  int control;
-  std::string text;  // where, the caption, what it needs and has
-};
-
-// Every caption of the window, made from its layout, that does not fit.
-std::vector<Misfit> misfits(const NamedWindow& window, const ResourceModule& module) {
+// Every caption of the window, made from its layout, that does not fit:
+// where, the caption, what it needs and has.
+std::vector<std::string> misfits(const NamedWindow& window, const ResourceModule& module) {
   const WindowLayout& layout = windowLayout(window.name);
   LayoutLook look(layout, module);
   const std::vector<DWORD> bytes = layoutTemplate(layout, module, L"", WS_POPUP | WS_CAPTION);
   const OwnedWindow dialog(::CreateDialogIndirectParamW(
       ::GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(bytes.data()), nullptr,
       lookProcedure, reinterpret_cast<LPARAM>(&look)));
-  if (!dialog) return {{0, std::string(window.text) + ": no dialog was made"}};
-  std::vector<Misfit> found;
+  if (!dialog) return {std::string(window.text) + ": no dialog was made"};
+  std::vector<std::string> found;
   for (const LayoutControl& control : layout) {
     if (!showsCaption(control)) continue;
     const std::wstring caption = module.caption(layout.dialog, control.caption);
@@ -210,11 +181,11 @@ std::vector<Misfit> misfits(const NamedWindow& window, const ResourceModule& mod
                               ", " + module.language().name + ": ";
     HWND child = ::GetDlgItem(dialog.get(), control.id);
     if (caption.empty() || child == nullptr) {
-      found.push_back({control.id, where + "no caption or no control"});
+      found.push_back(where + "no caption or no control");
       continue;
     }
     if (const std::optional<std::string> why = misfit(child, control, caption))
-      found.push_back({control.id, where + *why});
+      found.push_back(where + *why);
   }
   return found;
 }
@@ -248,26 +219,12 @@ TEST(CaptionFitTest, EveryCaptionOfEveryLayoutFitsInEveryLanguage) {
   if (const char* expected = std::getenv("K36_EXPECTED_DPI")) {
     EXPECT_EQ(dpi, std::atoi(expected));
   }
-  std::set<Known> seen;
   for (const ModuleLanguage& language : kModuleLanguages) {
     const std::optional<ResourceModule> module = test::loadModule(language);
     ASSERT_TRUE(module) << language.name;
-    for (const NamedWindow& window : kWindows) {
-      for (const Misfit& found : misfits(window, *module)) {
-        const Known which{window.name, found.control, language.code};
-        if (kKnownMisfits.count(which) == 0) {
-          ADD_FAILURE() << found.text;
-          continue;
-        }
-        seen.insert(which);
-        std::cout << "known, not mended yet: " << found.text << "\n";
-      }
-    }
+    for (const NamedWindow& window : kWindows)
+      for (const std::string& found : misfits(window, *module)) ADD_FAILURE() << found;
   }
-  if (dpi != USER_DEFAULT_SCREEN_DPI) return;
-  for (const Known& known : kKnownMisfits)
-    EXPECT_EQ(seen.count(known), 1u) << "control " << known.control << ", " << known.language
-                                     << " fits now: take it off the list";
 }
 
 // The property dialogs as the window runs them, with the texts they show.
