@@ -130,6 +130,9 @@ void LayoutLook::apply(HWND dialog) {
     if (font != nullptr)
       ::SendDlgItemMessageW(dialog, control.id, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }
+  // The pictures of the old resolution go once every control shows its new one.
+  const std::map<std::pair<int, int>, OwnedIcon> before = std::move(m_icons);
+  m_icons.clear();
   showPictures();
   if (!m_tooltips) addTooltips();
 }
@@ -178,15 +181,19 @@ int LayoutLook::picture(int control) const {
 void LayoutLook::showPicture(int control, int picture) {
   const LayoutControl* found = m_layout.find(control);
   if (found == nullptr) return;
-  OwnedIcon icon = m_module.icon(picture, pictureSide(control));
-  const auto handle = reinterpret_cast<LPARAM>(icon.get());
+  const auto handle = reinterpret_cast<LPARAM>(icon(picture, pictureSide(control)));
   if (found->kind == ControlKind::IconButton)
     ::SendDlgItemMessageW(m_dialog, control, BM_SETIMAGE, IMAGE_ICON, handle);
   else
     ::SendDlgItemMessageW(m_dialog, control, STM_SETICON, static_cast<WPARAM>(handle), 0);
-  // The control shows the new one from now on: the old one may go.
-  m_pictures[control] = std::move(icon);
   m_numbers[control] = picture;
+}
+
+HICON LayoutLook::icon(int picture, int side) {
+  const std::pair<int, int> key{picture, side};
+  auto found = m_icons.find(key);
+  if (found == m_icons.end()) found = m_icons.emplace(key, m_module.icon(picture, side)).first;
+  return found->second.get();
 }
 
 void LayoutLook::addTooltips() {

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shared/layout.h"
@@ -52,6 +53,7 @@ class LayoutLook {
  private:
   void makeFonts();
   void showPictures();
+  HICON icon(int picture, int side);
   void addTooltips();
 
   const WindowLayout& m_layout;
@@ -62,8 +64,10 @@ class LayoutLook {
   OwnedFont m_bold;
   OwnedBrush m_previewBrush;
   OwnedWindow m_tooltips;
-  std::map<int, OwnedIcon> m_pictures;  // by control
-  std::map<int, int> m_numbers;         // the pictures' numbers, by control
+  // Each picture loaded once per size, however many controls show it: the
+  // grid's forty slots mostly show the same one.
+  std::map<std::pair<int, int>, OwnedIcon> m_icons;  // by number and side
+  std::map<int, int> m_numbers;                      // the pictures' numbers, by control
 };
 
 }  // namespace k36::winui
