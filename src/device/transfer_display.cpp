@@ -43,4 +43,8 @@ TransferDisplay transferDisplay(const TransferOutcome& outcome, const std::strin
   return failure(kStrError);
 }
 
+std::string transferBoxText(const TransferBox& box, const StringTable& strings) {
+  return fillPlaceholder(strings.text(box.text), box.value);
+}
+
 }  // namespace k36

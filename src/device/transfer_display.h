@@ -7,6 +7,7 @@
 #include <string>
 
 #include "device/transfer_outcome.h"
+#include "model/string_table.h"
 
 namespace k36 {
 
@@ -27,5 +28,8 @@ struct TransferDisplay {
 
 // portName is the port the run used, which the port boxes name.
 TransferDisplay transferDisplay(const TransferOutcome& outcome, const std::string& portName);
+
+// The box's text in the module's words (Windows-1252), its value filled in.
+std::string transferBoxText(const TransferBox& box, const StringTable& strings);
 
 }  // namespace k36

@@ -134,8 +134,7 @@ void CTransfer::showOutcome(const TransferOutcome& outcome) {
   if (display.failureText == 0) return;
   if (display.box) {
     const StringTable& strings = m_module.strings();
-    m_prompter.message(MessageKind::Error,
-                       fillPlaceholder(strings.text(display.box->text), display.box->value),
+    m_prompter.message(MessageKind::Error, transferBoxText(*display.box, strings),
                        strings.text(kStrError));
   }
   m_progress->setValue(0);

@@ -51,8 +51,7 @@ void TransferPanel::showOutcome(const TransferOutcome& outcome, const std::strin
   if (display.failureText == 0) return;
   if (display.box) {
     const StringTable& strings = m_module.strings();
-    m_prompter.message(MessageKind::Error,
-                       fillPlaceholder(strings.text(display.box->text), display.box->value),
+    m_prompter.message(MessageKind::Error, transferBoxText(*display.box, strings),
                        strings.text(kStrError));
   }
   showProgress(0);

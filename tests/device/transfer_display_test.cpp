@@ -56,5 +56,15 @@ TEST(TransferDisplayTest, EachOutcomeHasItsLineAndBox) {
   }
 }
 
+// The box names the port in the module's words, as both windows show it.
+TEST(TransferDisplayTest, BoxTextNamesThePortInTheModulesWords) {
+  const TransferDisplay display = transferDisplay(
+      outcomeOf(TransferReason::PortMissing, platform::SerialErrorKind::InUse), "COM3");
+  ASSERT_TRUE(display.box);
+  StringTable strings;
+  strings.set(kStrPortMissing, "Port %s fehlt");
+  EXPECT_EQ(transferBoxText(*display.box, strings), "Port COM3 fehlt");
+}
+
 }  // namespace
 }  // namespace k36

@@ -33,6 +33,15 @@ RECT placedRect(HWND dialog, HWND child) {
   return rect;
 }
 
+// The main window made from its layout, its look applied by look.
+OwnedWindow mainWindowWith(LayoutLook& look, const ResourceModule& module) {
+  const std::vector<DWORD> bytes =
+      layoutTemplate(kMainWindowLayout, module, L"t", WS_POPUP | WS_CAPTION);
+  return OwnedWindow(::CreateDialogIndirectParamW(
+      ::GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(bytes.data()), nullptr,
+      lookProcedure, reinterpret_cast<LPARAM>(&look)));
+}
+
 class LayoutDialogTest : public ::testing::TestWithParam<WindowName> {};
 
 TEST_P(LayoutDialogTest, MakesEveryControlOfTheTable) {
@@ -93,11 +102,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, LayoutDialogTest,
 TEST(LayoutLookTest, GivesPicturesTheirControlsSideAndColoursRedAndPreviewTexts) {
   const ResourceModule& module = germanModule();
   LayoutLook look(kMainWindowLayout, module);
-  const std::vector<DWORD> bytes =
-      layoutTemplate(kMainWindowLayout, module, L"t", WS_POPUP | WS_CAPTION);
-  OwnedWindow dialog(::CreateDialogIndirectParamW(
-      ::GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(bytes.data()), nullptr,
-      lookProcedure, reinterpret_cast<LPARAM>(&look)));
+  const OwnedWindow dialog = mainWindowWith(look, module);
   ASSERT_TRUE(dialog);
   RECT slot{0, 0, kSlotSide, kSlotSide};
   ::MapDialogRect(dialog.get(), &slot);
@@ -121,11 +126,7 @@ TEST(LayoutLookTest, GivesPicturesTheirControlsSideAndColoursRedAndPreviewTexts)
 TEST(LayoutLookTest, AppliedAgainShowsThePicturesShownBefore) {
   const ResourceModule& module = germanModule();
   LayoutLook look(kMainWindowLayout, module);
-  const std::vector<DWORD> bytes =
-      layoutTemplate(kMainWindowLayout, module, L"t", WS_POPUP | WS_CAPTION);
-  OwnedWindow dialog(::CreateDialogIndirectParamW(
-      ::GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(bytes.data()), nullptr,
-      lookProcedure, reinterpret_cast<LPARAM>(&look)));
+  const OwnedWindow dialog = mainWindowWith(look, module);
   ASSERT_TRUE(dialog);
   EXPECT_EQ(look.picture(kCtlTrash), kIconTrashClosed);
   EXPECT_EQ(look.picture(kCtlWarning), 0);
