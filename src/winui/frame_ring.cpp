@@ -1,6 +1,8 @@
 // The ring-shaped window of the focus mark and the drag outline.
 #include "winui/frame_ring.h"
 
+#include "winui/window_class.h"
+
 namespace k36::winui {
 namespace {
 
@@ -78,16 +80,12 @@ LRESULT CALLBACK ringProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 }  // namespace
 
 bool FrameRing::registerClass() {
-  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  WNDCLASSEXW existing{};
-  existing.cbSize = sizeof existing;
-  if (::GetClassInfoExW(instance, kRingClass, &existing)) return true;
   WNDCLASSEXW type{};
   type.cbSize = sizeof type;
   type.lpfnWndProc = ringProcedure;
-  type.hInstance = instance;
+  type.hInstance = ::GetModuleHandleW(nullptr);
   type.lpszClassName = kRingClass;
-  return ::RegisterClassExW(&type) != 0;
+  return registerClassOnce(type);
 }
 
 bool FrameRing::create(HWND dialog, int id) {

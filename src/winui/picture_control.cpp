@@ -3,6 +3,8 @@
 
 #include <windowsx.h>
 
+#include "winui/window_class.h"
+
 namespace k36::winui {
 namespace {
 
@@ -98,19 +100,15 @@ LRESULT CALLBACK pictureProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 }  // namespace
 
 bool registerPictureClass() {
-  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  WNDCLASSEXW existing{};
-  existing.cbSize = sizeof existing;
-  if (::GetClassInfoExW(instance, kPictureClass, &existing)) return true;
   WNDCLASSEXW type{};
   type.cbSize = sizeof type;
   type.style = CS_DBLCLKS;
   type.lpfnWndProc = pictureProcedure;
   type.cbWndExtra = 2 * sizeof(LONG_PTR);
-  type.hInstance = instance;
+  type.hInstance = ::GetModuleHandleW(nullptr);
   type.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
   type.lpszClassName = kPictureClass;
-  return ::RegisterClassExW(&type) != 0;
+  return registerClassOnce(type);
 }
 
 }  // namespace k36::winui
