@@ -41,4 +41,17 @@ inline std::string crowdedExampleSet() {
   return set;
 }
 
+// The contents of an imprint's two line records in a set, "A|B|" without
+// their tags; "no [2B]" where a record is missing. imprint counts from 1.
+inline std::string storedLinesOf(const std::string& set, int imprint) {
+  std::string lines;
+  for (const char* line : {"A]", "B]"}) {
+    const std::string tag = "[" + std::to_string(imprint) + line;
+    const std::size_t start = set.find(tag);
+    if (start == std::string::npos) return "no " + tag;
+    lines += set.substr(start + tag.size(), set.find("\r\n", start) - start - tag.size()) + "|";
+  }
+  return lines;
+}
+
 }  // namespace k36::test

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "support/imprint_files.h"
 #include "window_fixture.h"
 
 namespace k36::test {
@@ -41,15 +42,7 @@ class KeyboardWiringTest : public WindowFixture {
   void focusOn(int control) { grid().control(control)->setFocus(); }
   // The line records the working copy holds for an imprint, A and B.
   std::string storedLines(int imprint) const {
-    const std::string copy = readFile(workingCopyPath());
-    std::string lines;
-    for (const char* line : {"A]", "B]"}) {
-      const std::string tag = "[" + std::to_string(imprint) + line;
-      const std::size_t start = copy.find(tag);
-      if (start == std::string::npos) return "no " + tag;
-      lines += copy.substr(start + tag.size(), copy.find("\r\n", start) - start - tag.size()) + "|";
-    }
-    return lines;
+    return storedLinesOf(readFile(workingCopyPath()), imprint);
   }
   QString caption() { return grid().control(kCtlGridGroup)->property("title").toString(); }
   QRect focusMark() {

@@ -6,6 +6,7 @@
 
 #include "module_paths.h"
 #include "shared/main_window_layout.h"
+#include "support/imprint_files.h"
 
 namespace k36::test {
 namespace {
@@ -101,15 +102,7 @@ bool MainFrameFixture::menuEnabled(int command) const {
 }
 
 std::string MainFrameFixture::storedLines(int imprint) const {
-  const std::string copy = readFile(m_session->workingCopyPath());
-  std::string lines;
-  for (const char* line : {"A]", "B]"}) {
-    const std::string tag = "[" + std::to_string(imprint) + line;
-    const std::size_t start = copy.find(tag);
-    if (start == std::string::npos) return "no " + tag;
-    lines += copy.substr(start + tag.size(), copy.find("\r\n", start) - start - tag.size()) + "|";
-  }
-  return lines;
+  return storedLinesOf(readFile(m_session->workingCopyPath()), imprint);
 }
 
 RECT MainFrameFixture::focusMark() const {
